@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mm {
+
+enum class LogKind { Info, Warning, Assert, Error, Exception };
+
+}  // namespace mm
