@@ -1,0 +1,77 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace mm::app {
+
+namespace {
+
+template <class Number>
+Number ParseNumber(const std::string& flag, const std::string& text, Number minimum) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end || value < minimum) {
+        throw std::invalid_argument(flag + " needs a number of at least " +
+                                    std::to_string(minimum) + ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+struct Flag {
+    bool TakesValue;
+    std::function<void(Options&, const std::string&)> Apply;
+};
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags = {
+        {"--headless", {false, [](Options& o, const std::string&) { o.Headless = true; }}},
+        {"--help", {false, [](Options& o, const std::string&) { o.Help = true; }}},
+        {"--frames",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.Frames = ParseNumber<std::int64_t>("--frames", v, 0);
+          }}},
+        {"--seconds",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.Seconds = ParseNumber<double>("--seconds", v, 0.0);
+          }}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+Options ParseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        const auto flag = Flags().find(name);
+        if (flag == Flags().end()) {
+            throw std::invalid_argument("unknown option \"" + name + "\"");
+        }
+        std::string value;
+        if (flag->second.TakesValue) {
+            if (i + 1 >= arguments.size()) {
+                throw std::invalid_argument(name + " needs a value");
+            }
+            value = arguments[++i];
+        }
+        flag->second.Apply(options, value);
+    }
+    return options;
+}
+
+std::string Usage() {
+    return "usage: mazemouse [options]\n"
+           "  --headless      run without a window, as fast as the machine allows (60 Hz frames)\n"
+           "  --frames N      stop after N frames\n"
+           "  --seconds S     stop after S seconds of the loop's clock (simulated when headless)\n"
+           "  --help          show this text\n";
+}
+
+}  // namespace mm::app

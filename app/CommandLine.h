@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mm::app {
+
+// What the executable was asked to do.
+struct Options {
+    bool Headless = false;
+    bool Help = false;
+    std::optional<std::int64_t> Frames;
+    std::optional<double> Seconds;
+};
+
+// Parses the arguments after the program name. Throws std::invalid_argument with a message
+// for the user on an unknown flag or a bad value.
+Options ParseCommandLine(const std::vector<std::string>& arguments);
+
+std::string Usage();
+
+}  // namespace mm::app

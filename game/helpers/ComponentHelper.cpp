@@ -1,0 +1,90 @@
+#include "game/helpers/ComponentHelper.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+
+namespace mm::game {
+
+Component& ComponentHelper::StartFrameTask(Component& owner, FrameTask task, TaskHandle& slot) {
+    if (!owner.IsActiveAndEnabled()) {
+        Log::Error(owner.ToString() + " is disabled and cannot start tasks", owner.ToString());
+        return owner;
+    }
+    slot = owner.StartFrameTask(std::move(task));
+    return owner;
+}
+
+Component& ComponentHelper::TryStopFrameTask(Component& owner, const TaskHandle& slot) {
+    if (slot) {
+        owner.StopFrameTask(slot);
+    }
+    return owner;
+}
+
+Component& ComponentHelper::RestartFrameTask(Component& owner, FrameTask task, TaskHandle& slot) {
+    TryStopFrameTask(owner, slot);
+    return StartFrameTask(owner, std::move(task), slot);
+}
+
+FrameTask ComponentHelper::LoadSceneAsync(std::string scene) {
+    auto operation = SceneManager::Current().LoadSceneAsync(scene);
+    operation->SetPriority(LoadPriority::Low);
+    return WaitForLoad(std::move(operation));
+}
+
+FrameTask ComponentHelper::WaitForLoad(std::shared_ptr<AsyncOperation> operation) {
+    while (!operation->IsDone()) {
+        co_await WaitForNextFrame{};
+    }
+}
+
+FrameTask ComponentHelper::WaitForInput(std::function<bool()> condition) {
+    co_await WaitUntil{std::move(condition)};
+}
+
+void ComponentHelper::SetActive(Component& component, bool active) {
+    component.GetSceneObject().SetActive(active);
+}
+
+void ComponentHelper::Pause() {
+    if (!s_paused) {
+        // A clock already stopped by other means resumes at normal speed.
+        s_pausedTimeScale = Time::TimeScale() > 0 ? Time::TimeScale() : 1.0f;
+        s_paused = true;
+    }
+    Time::SetTimeScale(0);
+}
+
+void ComponentHelper::Unpause() {
+    Time::SetTimeScale(s_paused ? s_pausedTimeScale : 1.0f);
+    s_paused = false;
+}
+
+void ComponentHelper::Quit() {
+    Application::Quit();
+}
+
+void ComponentHelper::MoveToBack() {
+    if (!Application::MoveToBack()) {
+        Log::Info("MoveToBack: there is no window to send to the background");
+    }
+}
+
+std::string ComponentHelper::FormatSeconds(int seconds) {
+    const int minutes = seconds / 60;
+    const int rest = seconds % 60;
+    return fmt::format("{}:{}{:02}", minutes, rest < 0 ? "-" : "", std::abs(rest));
+}
+
+void ComponentHelper::ResetForTests() {
+    s_pausedTimeScale = 1;
+    s_paused = false;
+}
+
+}  // namespace mm::game

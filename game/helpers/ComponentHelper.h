@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FrameTask.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TaskHandle.h"
+
+namespace mm::game {
+
+// Helpers on which most components lean: tasks with a remembered handle, scene loading, input
+// waits, pausing, finding components in a scene, formatting.
+class ComponentHelper {
+public:
+    // Starts `task` on `owner` and keeps its handle in `slot`. On a disabled or inactive owner
+    // nothing starts, an error is logged and `slot` keeps its old value.
+    static Component& StartFrameTask(Component& owner, FrameTask task, TaskHandle& slot);
+    // Stops the task in `slot`, if any; the slot keeps the (now stale) handle.
+    static Component& TryStopFrameTask(Component& owner, const TaskHandle& slot);
+    static Component& RestartFrameTask(Component& owner, FrameTask task, TaskHandle& slot);
+
+    // A task that waits once on the given wait and ends.
+    template <class Wait>
+    static FrameTask AsEnumerator(Wait wait) {
+        co_await wait;
+    }
+
+    // Starts loading the scene in the background at low priority; the task ends when the load
+    // is done.
+    static FrameTask LoadSceneAsync(std::string scene);
+    // Waits one frame, then ends on the first frame on which the condition holds.
+    static FrameTask WaitForInput(std::function<bool()> condition);
+
+    static void SetActive(Component& component, bool active);
+
+    // Stops the game clock; Unpause gives back the time scale that Pause found, so a pause
+    // during slow motion resumes slow motion.
+    static void Pause();
+    static void Unpause();
+    static void Quit();
+    // Sends the game to the background (minimises the window on the desktop).
+    static void MoveToBack();
+
+    // The components of type T under the scene's roots, root by root in the scene's order, each
+    // in the engine's child search order. T may be an interface.
+    template <class T>
+    static std::vector<T*> GetComponentsInScene(const Scene& scene, bool includeInactive) {
+        std::vector<T*> found;
+        for (const SceneObject* root : scene.GetRootObjects()) {
+            auto own = root->GetComponentsInChildren<T>(includeInactive);
+            found.insert(found.end(), own.begin(), own.end());
+        }
+        return found;
+    }
+
+    // "{0:0}:{1:00}" of the minutes and seconds, both truncated toward zero: 65 gives "1:05",
+    // -65 gives "-1:-05".
+    static std::string FormatSeconds(int seconds);
+
+    static void ResetForTests();
+
+private:
+    static FrameTask WaitForLoad(std::shared_ptr<AsyncOperation> operation);
+
+    static inline float s_pausedTimeScale = 1;
+    static inline bool s_paused = false;
+};
+
+}  // namespace mm::game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/TypeName.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"
+
+namespace mm::game {
+
+// Base of the components of which one instance exists. The first copy registers itself; while
+// it lives, any further copy destroys its own scene object when it is created. A copy on a root
+// object survives scene loads; one on a nested object ends with its scene, and the next scene's
+// copy then takes over.
+template <class T>
+class SceneSingleton : public Component {
+public:
+    // The registered instance, or a new one on a new root object named after T.
+    static T& Instance() {
+        if (T* existing = s_instance.Get()) {
+            return *existing;
+        }
+        auto& object = SceneObject::Create(std::string(TypeName<T>()));
+        return SetInstance(object.AddComponent<T>());
+    }
+
+    static T& SetInstance(T& instance) {
+        if (s_instance.Get() != &instance) {
+            s_instance = Ref<T>(&instance);
+            SceneManager::Current().DontDestroyOnLoad(instance.GetSceneObject());
+        }
+        return *s_instance.Get();
+    }
+
+protected:
+    // Deriving classes that override this call it first.
+    void Awake() override {
+        if (!s_instance) {
+            SetInstance(static_cast<T&>(*this));
+        }
+        if (s_instance.Get() != this) {
+            Object::Destroy(&GetSceneObject());
+        }
+    }
+
+private:
+    static inline Ref<T> s_instance;
+};
+
+}  // namespace mm::game
