@@ -17,7 +17,7 @@ namespace mm {
 template <typename V>
 class VectorMath {
 public:
-    float sqrMagnitude() const { return V::Dot(Self(), Self()); }
+    constexpr float sqrMagnitude() const { return V::Dot(Self(), Self()); }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
 
     // Unit length in the same direction; zero when the magnitude is below 1e-5.
@@ -51,10 +51,10 @@ public:
         return static_cast<float>(std::acos(cosine) * static_cast<double>(Mathf::Rad2Deg));
     }
 
-    static V Lerp(const V& a, const V& b, float t) {
+    static constexpr V Lerp(const V& a, const V& b, float t) {
         return LerpUnclamped(a, b, Mathf::Clamp01(t));
     }
-    static V LerpUnclamped(const V& a, const V& b, float t) { return a + (b - a) * t; }
+    static constexpr V LerpUnclamped(const V& a, const V& b, float t) { return a + (b - a) * t; }
 
     // Moves current towards target by at most maxDistanceDelta, never past it.
     static V MoveTowards(const V& current, const V& target, float maxDistanceDelta) {
@@ -110,7 +110,7 @@ protected:
     }
 
 private:
-    const V& Self() const { return static_cast<const V&>(*this); }
+    constexpr const V& Self() const { return static_cast<const V&>(*this); }
 
     auto Components() const {
         std::array<float, V::Size> values{};

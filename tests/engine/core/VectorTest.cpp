@@ -5,6 +5,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/Vector4.h"
 
 namespace mm {
 namespace {
@@ -100,6 +101,15 @@ TEST(VectorTest, ComponentAccessChecksTheIndex) {
 TEST(VectorTest, ConversionsBetweenTwoAndThreeDimensions) {
     EXPECT_EQ(Vector3(Vector2(1.0f, 2.0f)), Vector3(1.0f, 2.0f, 0.0f));
     EXPECT_EQ(Vector3(1.0f, 2.0f, 3.0f).xy(), Vector2(1.0f, 2.0f));
+}
+
+TEST(VectorTest, FourDimensionsCarryW) {
+    const Vector4 point{Vector3(1.0f, 2.0f, 2.0f), 4.0f};
+    EXPECT_EQ(point[3], 4.0f);
+    EXPECT_EQ(point.xyz(), Vector3(1.0f, 2.0f, 2.0f));
+    EXPECT_FLOAT_EQ(point.magnitude(), 5.0f);
+    EXPECT_EQ(Vector4(Vector3::up()).w, 0.0f);
+    EXPECT_THROW(point[4], std::out_of_range);
 }
 
 TEST(VectorTest, TextForms) {
