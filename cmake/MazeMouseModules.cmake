@@ -2,6 +2,11 @@
 # linked publicly against DEPS. Includes are written from the repository root.
 function(mm_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # g++ 12 reports string concatenation at -O2 and above as overlapping copies (a known
+        # false positive of its -Wrestrict).
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 function(mm_module name dir)
