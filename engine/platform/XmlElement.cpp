@@ -60,8 +60,9 @@ std::string XmlElement::Text() const {
 }
 
 std::int32_t XmlElement::ReadInt32() const {
+    const std::string text = Text();
     try {
-        return XmlConvert::ToInt32(Text());
+        return XmlConvert::ToInt32(text);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(Describe() + ": " + e.what());
     }

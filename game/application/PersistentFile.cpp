@@ -1,0 +1,148 @@
+#include "game/application/PersistentFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DurableFile.h"
+#include "game/application/Encryption.h"
+
+namespace mm::game {
+
+PersistentFile::PersistentFile(std::filesystem::path filePath, bool encrypted, std::string deviceId)
+    : _filePath(std::move(filePath)), _encrypted(encrypted), _deviceId(std::move(deviceId)) {}
+
+bool PersistentFile::Load(const ContentReader& read) {
+    std::lock_guard lock(_fileLock);
+    if (!canScramble()) {
+        return false;
+    }
+    const Outcome file = loadFrom(_filePath, read);
+    if (file == Outcome::Loaded) {
+        return true;
+    }
+    _unreadable = file == Outcome::Unreadable;
+    if (loadFrom(BackupPath(), read) != Outcome::Loaded) {
+        return false;
+    }
+    Log::Warning("PersistentFile: the save file is missing or unreadable; its backup was loaded",
+                 BackupPath().string());
+    return true;
+}
+
+bool PersistentFile::LoadFile(const ContentReader& read) {
+    std::lock_guard lock(_fileLock);
+    return canScramble() && loadFrom(_filePath, read) == Outcome::Loaded;
+}
+
+bool PersistentFile::Save(std::string_view content) {
+    std::lock_guard lock(_fileLock);
+    if (!canScramble()) {
+        return false;
+    }
+    return writeFileSafe(_encrypted ? scrambled(content) : std::string(content));
+}
+
+std::filesystem::path PersistentFile::withSuffix(std::string_view suffix) const {
+    std::filesystem::path path = _filePath;
+    path += suffix;
+    return path;
+}
+
+bool PersistentFile::canScramble() const {
+    if (_encrypted && _deviceId.empty()) {
+        Log::Error("PersistentFile: there is no device identifier to scramble the file with",
+                   _filePath.string());
+        return false;
+    }
+    return true;
+}
+
+PersistentFile::Outcome PersistentFile::loadFrom(const std::filesystem::path& path,
+                                                 const ContentReader& read) const {
+    try {
+        if (!std::filesystem::exists(path)) {
+            return Outcome::Missing;
+        }
+        read(readContent(path));
+        return Outcome::Loaded;
+    } catch (const std::exception& e) {
+        Log::Exception(e, path.string());
+        return Outcome::Unreadable;
+    }
+}
+
+std::string PersistentFile::readContent(const std::filesystem::path& path) const {
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    if (size > MaxFileSize) {
+        throw std::runtime_error("PersistentFile: " + std::to_string(size) +
+                                 " bytes is too large for a save file");
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        throw std::runtime_error("PersistentFile: the file could not be read");
+    }
+    return _encrypted ? scrambled(bytes) : bytes;
+}
+
+std::string PersistentFile::scrambled(std::string_view bytes) const {
+    std::istringstream input{std::string(bytes)};
+    std::ostringstream output;
+    Encryption::EncryptDecrypt(input, output, _deviceId);
+    return std::move(output).str();
+}
+
+bool PersistentFile::writeFileSafe(std::string_view bytes) {
+    const std::filesystem::path temporary = TemporaryPath();
+    try {
+        DurableFile::Write(temporary, bytes);
+    } catch (const std::exception& e) {
+        Log::Exception(e, temporary.string());
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    if (std::filesystem::exists(_filePath)) {
+        if (_unreadable) {
+            keepUnreadableAside();
+        }
+        std::filesystem::rename(_filePath, BackupPath());
+    }
+    std::filesystem::rename(temporary, _filePath);
+    _unreadable = false;
+    syncDirectory();
+    return true;
+}
+
+void PersistentFile::keepUnreadableAside() const {
+    const std::filesystem::path aside = UnreadablePath();
+    std::error_code error;
+    if (std::filesystem::exists(aside, error)) {
+        return;
+    }
+    // A copy, not a hard link: the two names must not share content that a later write in
+    // place would change.
+    std::filesystem::copy_file(_filePath, aside, error);
+    if (error) {
+        Log::Error(
+            "PersistentFile: the unreadable save file could not be kept aside: " + error.message(),
+            aside.string());
+        return;
+    }
+    Log::Warning("PersistentFile: the unreadable save file was kept aside", aside.string());
+}
+
+void PersistentFile::syncDirectory() const {
+    try {
+        DurableFile::SyncDirectory(_filePath.parent_path());
+    } catch (const std::system_error& e) {
+        // The new content is in place; only its survival of a power cut is in doubt.
+        Log::Warning(std::string("PersistentFile: ") + e.what(), _filePath.string());
+    }
+}
+
+}  // namespace mm::game
