@@ -128,6 +128,7 @@ AnalyticsResult AnalyticsService::StandardEvent(std::string_view name,
 }
 
 std::vector<QueuedAnalyticsEvent> AnalyticsService::QueuedEvents() const {
+    const std::lock_guard lock(_storeMutex);
     SqliteStatement select = _store.Connection().Prepare(
         "SELECT id, time_ms, kind, name, parameters, user_id FROM events ORDER BY id");
     std::vector<QueuedAnalyticsEvent> events;
@@ -179,6 +180,7 @@ AnalyticsResult AnalyticsService::Check(std::string_view name,
 AnalyticsResult AnalyticsService::Insert(std::string_view kind, std::string_view name,
                                          const std::string& parameters) {
     try {
+        const std::lock_guard lock(_storeMutex);
         SqliteConnection& connection = _store.Connection();
         SqliteTransaction transaction(connection);
         SqliteStatement insert = connection.Prepare(

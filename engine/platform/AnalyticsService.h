@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +26,8 @@ namespace mm {
 // (with the device statistics while they are on). While performance reporting is on, each
 // exception of the engine log is queued as the system event "exception".
 //
-// All switches start on, except limited user tracking. Main thread only.
+// All switches start on, except limited user tracking. Main thread only, except that the
+// engine log may report exceptions from any thread.
 class AnalyticsService final : public IAnalyticsService {
 public:
     static constexpr std::string_view FileName = "analytics.sqlite";
@@ -83,12 +86,15 @@ private:
     Clock _clock;
     std::size_t _maxQueuedEvents;
     ListenerId _logListener;
-    bool _enabled = true;
-    bool _deviceStats = true;
-    bool _performanceReporting = true;
-    bool _limitUserTracking = false;
-    bool _initializeOnStartup = true;
-    bool _initialized = false;
+    // The log may call in from any thread: the switches are atomic and the store is used by one
+    // thread at a time.
+    mutable std::mutex _storeMutex;
+    std::atomic<bool> _enabled = true;
+    std::atomic<bool> _deviceStats = true;
+    std::atomic<bool> _performanceReporting = true;
+    std::atomic<bool> _limitUserTracking = false;
+    std::atomic<bool> _initializeOnStartup = true;
+    std::atomic<bool> _initialized = false;
 };
 
 }  // namespace mm

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsService.h"
@@ -267,6 +268,31 @@ TEST_F(AnalyticsServiceTest, ExceptionsOfTheLogAreReportedWhilePerformanceReport
     EXPECT_EQ(events[0].kind, "system");
     EXPECT_EQ(events[0].name, "exception");
     EXPECT_EQ(json::parse(events[0].parameters).at("message"), "boom");
+}
+
+TEST_F(AnalyticsServiceTest, ExceptionsLoggedOnOtherThreadsAreQueuedSafely) {
+    auto service = Make(1000);
+    service->Start();
+    Log::SetConsoleEnabled(false);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([] {
+            for (int i = 0; i < 25; ++i) {
+                Log::Exception("from a worker");
+            }
+        });
+    }
+    int accepted = 0;
+    for (int i = 0; i < 100; ++i) {
+        accepted += service->CustomEvent("main", {{"i", i}}) == AnalyticsResult::Ok ? 1 : 0;
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    Log::SetConsoleEnabled(true);
+
+    EXPECT_EQ(accepted, 100);
+    EXPECT_EQ(EventsAfterStart(*service).size(), 200u);
 }
 
 TEST_F(AnalyticsServiceTest, QueueKeepsTheNewestEvents) {
