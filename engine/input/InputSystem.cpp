@@ -1,0 +1,53 @@
+#include "engine/input/InputSystem.h"
+
+#include <stdexcept>
+
+#include "engine/input/Screen.h"
+#include "engine/scene/Time.h"
+
+namespace mm {
+
+InputSystem* InputSystem::s_current = nullptr;
+
+InputSystem::InputSystem(std::unique_ptr<IInputBackend> backend, IDisplay& display)
+    : _backend(std::move(backend)), _display(display), _sleepTimeout(Screen::SystemSetting) {
+    if (s_current != nullptr) {
+        throw std::logic_error("InputSystem: only one input system can exist at a time");
+    }
+    s_current = this;
+    ReadDisplay();
+}
+
+InputSystem::~InputSystem() {
+    s_current = nullptr;
+}
+
+void InputSystem::PollInput() {
+    _touches.BeginFrame();
+    _keys.BeginFrame();
+    ReadDisplay();
+    if (_backend == nullptr) {
+        return;
+    }
+    _events.clear();
+    _backend->Poll(Time::RealtimeSinceStartupAsDouble(), _events);
+    for (const InputEvent& event : _events) {
+        if (event.Type == InputEvent::Kind::MouseMove || (event.IsPointer() && event.Finger == 0)) {
+            _mousePosition = event.Position;
+        }
+        _touches.Apply(event);
+        _keys.Apply(event);
+    }
+}
+
+void InputSystem::SetSleepTimeout(int seconds) {
+    _sleepTimeout = seconds;
+    _display.SetSleepTimeout(seconds);
+}
+
+void InputSystem::ReadDisplay() {
+    _resolution = {_display.PixelWidth(), _display.PixelHeight(), _display.RefreshRate()};
+    _fullScreen = _display.IsFullScreen();
+}
+
+}  // namespace mm

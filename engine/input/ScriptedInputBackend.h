@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/input/IInputBackend.h"
+#include "engine/input/TimedInputEvent.h"
+
+namespace mm {
+
+// Hands out timed events once the loop's clock reaches their time: tests, demos and
+// `--input-script`.
+class ScriptedInputBackend final : public IInputBackend {
+public:
+    ScriptedInputBackend() = default;
+    // Throws std::invalid_argument when the times go back.
+    explicit ScriptedInputBackend(std::vector<TimedInputEvent> events);
+
+    // Appends an event; its time must not be before the last one's.
+    void Add(double time, const InputEvent& event);
+
+    void Poll(double realTime, std::vector<InputEvent>& events) override;
+
+    bool Finished() const { return _next == _events.size(); }
+
+private:
+    std::vector<TimedInputEvent> _events;
+    std::size_t _next = 0;
+};
+
+}  // namespace mm

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptError.h"
+
+namespace mm {
+namespace {
+
+std::vector<TimedInputEvent> Parse(const std::string& text) {
+    std::istringstream stream(text);
+    return InputScript::Parse(stream, "drag.txt");
+}
+
+TEST(InputScriptTest, ReadsEveryActionWithItsTime) {
+    const auto events = Parse(
+        "# a comment line\n"
+        "\n"
+        "0 down 2 1.5 -3\n"
+        "0.5 up 2            # lifted where it was\n"
+        "1 tap 5 6\n"
+        "2 key f11\n"
+        "2 press back\n");
+    using K = InputEvent::Kind;
+    const std::vector<std::tuple<double, K, int, Vector2>> pointer = {
+        {0.0, K::PointerDown, 2, {1.5f, -3}},
+        {0.5, K::PointerUp, 2, {1.5f, -3}},
+        {1.0, K::PointerDown, 0, {5, 6}},
+        {1.0, K::PointerUp, 0, {5, 6}},
+    };
+    ASSERT_EQ(events.size(), 7u);
+    for (std::size_t i = 0; i < pointer.size(); ++i) {
+        const auto& [time, kind, finger, position] = pointer[i];
+        EXPECT_EQ(events[i].Time, time);
+        EXPECT_EQ(events[i].Event.Type, kind);
+        EXPECT_EQ(events[i].Event.Finger, finger);
+        EXPECT_EQ(events[i].Event.Position, position);
+    }
+    EXPECT_EQ(events[4].Event.Type, K::KeyDown);
+    EXPECT_EQ(events[4].Event.KeyCode, Key::F11);
+    EXPECT_EQ(events[5].Event.Type, K::KeyUp);
+    EXPECT_EQ(events[6].Event.KeyCode, Key::Escape);
+}
+
+TEST(InputScriptTest, ErrorsNameTheFileTheLineAndTheFault) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0 down 0 1 2\nx down 0 1 2\n", "drag.txt:2: time must be a number, not \"x\""},
+        {"1 tap 1 1\n0.5 tap 1 1\n", "drag.txt:2: time 0.500000 goes back before 1.000000"},
+        {"0 jump\n", "drag.txt:1: unknown action \"jump\""},
+        {"0 down 0 1\n", "drag.txt:1: missing y"},
+        {"0 down 0 1 2 3\n", "drag.txt:1: unexpected \"3\" at the end of the line"},
+        {"0 down 32 1 2\n", "drag.txt:1: finger must be from 0 to 31"},
+        {"0 down 0 1 2\n0 down 0 1 2\n", "drag.txt:2: finger 0 is already down"},
+        {"\n\n0 move 1 1 2\n", "drag.txt:3: finger 1 is not down"},
+        {"0 release space\n", "drag.txt:1: the key is not pressed"},
+        {"0 press menu\n", "drag.txt:1: unknown key \"menu\""},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            Parse(text);
+            ADD_FAILURE() << "no error for: " << text;
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message) << text;
+        }
+    }
+}
+
+TEST(InputScriptTest, MissingFileIsAnError) {
+    EXPECT_THROW(InputScript::Load("/nonexistent/input.txt"), InputScriptError);
+}
+
+}  // namespace
+}  // namespace mm
