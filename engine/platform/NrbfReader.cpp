@@ -37,8 +37,21 @@ constexpr std::uint8_t ArraySingleString = 17;
 }  // namespace record
 
 bool startsObject(std::uint8_t recordType) {
-    return (recordType >= record::ClassWithId && recordType <= record::BinaryArray) ||
-           (recordType >= record::ArraySinglePrimitive && recordType <= record::ArraySingleString);
+    switch (recordType) {
+        case record::ClassWithId:
+        case record::SystemClassWithMembers:
+        case record::ClassWithMembers:
+        case record::SystemClassWithMembersAndTypes:
+        case record::ClassWithMembersAndTypes:
+        case record::BinaryObjectString:
+        case record::BinaryArray:
+        case record::ArraySinglePrimitive:
+        case record::ArraySingleObject:
+        case record::ArraySingleString:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // Bytes of a fixed-size primitive; 0 for Char and Decimal, whose size varies.
