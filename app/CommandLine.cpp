@@ -21,6 +21,16 @@ Number ParseNumber(const std::string& flag, const std::string& text, Number mini
     return value;
 }
 
+// "WxH", both at least 1.
+void ParseSize(const std::string& flag, const std::string& text, Options& options) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        throw std::invalid_argument(flag + " needs a size as WxH, not \"" + text + "\"");
+    }
+    options.WindowWidth = ParseNumber<int>(flag, text.substr(0, x), 1);
+    options.WindowHeight = ParseNumber<int>(flag, text.substr(x + 1), 1);
+}
+
 struct Flag {
     bool TakesValue;
     std::function<void(Options&, const std::string&)> Apply;
@@ -40,6 +50,9 @@ const std::map<std::string, Flag>& Flags() {
           [](Options& o, const std::string& v) {
               o.Seconds = ParseNumber<double>("--seconds", v, 0.0);
           }}},
+        {"--window", {true, [](Options& o, const std::string& v) { ParseSize("--window", v, o); }}},
+        {"--screenshot", {true, [](Options& o, const std::string& v) { o.Screenshot = v; }}},
+        {"--input-script", {true, [](Options& o, const std::string& v) { o.InputScript = v; }}},
     };
     return flags;
 }
@@ -68,10 +81,14 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "usage: mazemouse [options]\n"
-           "  --headless      run without a window, as fast as the machine allows (60 Hz frames)\n"
-           "  --frames N      stop after N frames\n"
-           "  --seconds S     stop after S seconds of the loop's clock (simulated when headless)\n"
-           "  --help          show this text\n";
+           "  --headless            no window, as fast as the machine allows, 60 Hz frames\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds of the loop's clock (simulated\n"
+           "                        when headless)\n"
+           "  --window WxH          the window's size in pixels (default 540x960)\n"
+           "  --screenshot FILE     write the last frame shown as a PNG (not when headless)\n"
+           "  --input-script FILE   take touches and keys from a script (see the README)\n"
+           "  --help                show this text\n";
 }
 
 }  // namespace mm::app

@@ -13,6 +13,11 @@ struct Options {
     bool Help = false;
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
+    // The window's size, or the screen's when headless: portrait by default.
+    int WindowWidth = 540;
+    int WindowHeight = 960;
+    std::optional<std::string> Screenshot;
+    std::optional<std::string> InputScript;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message

@@ -1,17 +1,37 @@
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <thread>
+#include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptError.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/NullDisplay.h"
+#include "engine/input/Screen.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/input/SdlInputBackend.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/SystemClock.h"
+#include "engine/window/GlContext.h"
+#include "engine/window/PausableClock.h"
+#include "engine/window/PngFile.h"
+#include "engine/window/SdlWindow.h"
 
 namespace {
 
 volatile std::sig_atomic_t s_interrupted = 0;
+
+// Until the renderer draws the scene, each frame starts from this.
+constexpr mm::Color ClearColour{0.18f, 0.32f, 0.45f};
+// How long the background loop sleeps between looks at the event queue.
+constexpr int BackgroundWaitMilliseconds = 100;
 
 bool ShouldStop(const mm::app::Options& options, std::int64_t frames, double seconds) {
     return s_interrupted != 0 || mm::Application::IsQuitRequested() ||
@@ -19,8 +39,21 @@ bool ShouldStop(const mm::app::Options& options, std::int64_t frames, double sec
            (options.Seconds && seconds + 1e-9 >= *options.Seconds);
 }
 
+std::unique_ptr<mm::IInputBackend> ScriptedInput(const mm::app::Options& options) {
+    if (!options.InputScript) {
+        return nullptr;
+    }
+    return std::make_unique<mm::ScriptedInputBackend>(mm::InputScript::Load(*options.InputScript));
+}
+
 void RunHeadless(const mm::app::Options& options) {
+    if (options.Screenshot) {
+        mm::Log::Info("--screenshot: no window is shown when headless, so no picture is written");
+    }
+    mm::NullDisplay display(options.WindowWidth, options.WindowHeight);
     mm::HeadlessRunner runner;
+    runner.GetEngine().AddSystem(
+        std::make_unique<mm::InputSystem>(ScriptedInput(options), display));
     std::int64_t frames = 0;
     while (!ShouldStop(options, frames, runner.Clock().Now())) {
         runner.Step();
@@ -28,21 +61,73 @@ void RunHeadless(const mm::app::Options& options) {
     }
 }
 
-// Until the window lands, the real-time loop runs the same frames paced by the system clock.
-void RunRealTime(const mm::app::Options& options) {
-    mm::SystemClock clock;
+// Like a phone game in the background: no frames, the game clock stands still.
+void SetInBackground(mm::PausableClock& clock, bool background) {
+    if (background == clock.IsPaused()) {
+        return;
+    }
+    mm::Log::Info(background ? "the game went to the background: paused"
+                             : "the game is back: resumed");
+    background ? clock.Pause() : clock.Resume();
+}
+
+void WriteScreenshot(const mm::GlContext& context, const mm::SdlWindow& window,
+                     const std::string& file) {
+    if (mm::PngFile::Write(file,
+                           context.ReadBackBuffer(window.PixelWidth(), window.PixelHeight()))) {
+        mm::Log::Info("screenshot written", file);
+    }
+}
+
+void RunWindowed(const mm::app::Options& options) {
+    mm::SdlWindow window("Maze Mouse", options.WindowWidth, options.WindowHeight);
+    mm::GlContext context(window.Native());
+    mm::Log::Info("OpenGL " + context.Version());
+    const mm::SystemClock systemClock;
+    mm::PausableClock clock(systemClock);
     mm::Engine engine(clock);
+
+    // A script replaces the window's touches and keys; the window's own events still count.
+    std::unique_ptr<mm::IInputBackend> input = ScriptedInput(options);
+    mm::SdlInputBackend* sdlInput = nullptr;
+    if (input == nullptr) {
+        auto backend = std::make_unique<mm::SdlInputBackend>();
+        sdlInput = backend.get();
+        input = std::move(backend);
+    }
+    engine.AddSystem(std::make_unique<mm::InputSystem>(std::move(input), window));
+    mm::Application::SetMoveToBackHandler([&window] { window.Minimise(); });
+
     const double start = clock.Now();
     std::int64_t frames = 0;
-    while (!ShouldStop(options, frames, clock.Now() - start)) {
-        const double frameStart = clock.Now();
+    for (bool last = false; !last;) {
+        window.PollEvents([sdlInput](const SDL_Event& event) {
+            if (sdlInput != nullptr) {
+                sdlInput->Handle(event);
+            }
+        });
+        SetInBackground(clock, window.IsInBackground());
+        if (clock.IsPaused()) {
+            window.WaitForEvent(BackgroundWaitMilliseconds);
+            last = ShouldStop(options, frames, clock.Now() - start);
+            continue;
+        }
+        context.Clear(ClearColour, window.PixelWidth(), window.PixelHeight());
         engine.Frame();
         ++frames;
-        const double rest = mm::HeadlessRunner::DefaultFrameSeconds - (clock.Now() - frameStart);
-        if (rest > 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        if (mm::Input::GetKeyDown(mm::Key::F11)) {
+            mm::Screen::SetFullScreen(!mm::Screen::FullScreen());
         }
+        last = ShouldStop(options, frames, clock.Now() - start);
+        if (last && options.Screenshot) {
+            WriteScreenshot(context, window, *options.Screenshot);
+        }
+        window.Swap();
     }
+    mm::Application::SetMoveToBackHandler(nullptr);
+    const double seconds = clock.Now() - start;
+    mm::Log::Info(std::to_string(frames) + " frames in " + std::to_string(seconds) + " s: " +
+                  std::to_string(seconds > 0 ? frames / seconds : 0.0) + " frames per second");
 }
 
 }  // namespace
@@ -65,8 +150,11 @@ int main(int argc, char** argv) {
         if (options.Headless) {
             RunHeadless(options);
         } else {
-            RunRealTime(options);
+            RunWindowed(options);
         }
+    } catch (const mm::InputScriptError& e) {
+        std::fprintf(stderr, "mazemouse: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         mm::Log::Exception(e);
         return 1;

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace mm {
+namespace {
+
+// Runs the game as a player would: the real executable, under Xvfb when it is installed and on
+// SDL's offscreen driver otherwise, with the GL version pinned so nothing newer slips in.
+class RunExecutableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() /
+                  ("mm-run-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    static int Run(const std::string& arguments) {
+        const bool xvfb = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+        const std::string display =
+            xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " : "SDL_VIDEODRIVER=offscreen ";
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 MESA_GL_VERSION_OVERRIDE=3.3 "
+            "MESA_GLSL_VERSION_OVERRIDE=330 " +
+            display + MM_EXECUTABLE + " " + arguments + " > /dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Shot() const { return (_folder / "shot.png").string(); }
+
+    std::filesystem::path _folder;
+};
+
+struct PngSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const PngSize&) const = default;
+};
+
+PngSize SizeOf(const std::string& file) {
+    PngSize size;
+    int channels = 0;
+    if (stbi_info(file.c_str(), &size.Width, &size.Height, &channels) == 0) {
+        return {};
+    }
+    return size;
+}
+
+TEST_F(RunExecutableTest, WindowedRunWritesTheLastFrameAtTheWindowSize) {
+    const std::vector<std::pair<std::string, PngSize>> cases = {
+        {"--frames 5", {540, 960}},
+        {"--window 320x200 --seconds 0.2", {320, 200}},
+    };
+    for (const auto& [arguments, size] : cases) {
+        std::filesystem::remove(Shot());
+        ASSERT_EQ(Run(arguments + " --screenshot " + Shot()), 0) << arguments;
+        EXPECT_EQ(SizeOf(Shot()), size) << arguments;
+    }
+}
+
+TEST_F(RunExecutableTest, HeadlessRunWritesNoPicture) {
+    EXPECT_EQ(Run("--headless --frames 30 --screenshot " + Shot()), 0);
+    EXPECT_FALSE(std::filesystem::exists(Shot()));
+}
+
+TEST_F(RunExecutableTest, ScriptedF11GoesFullScreen) {
+    const std::string script = (_folder / "keys.txt").string();
+    std::ofstream(script) << "0 key f11\n";
+    ASSERT_EQ(Run("--input-script " + script + " --frames 20 --screenshot " + Shot()), 0);
+    EXPECT_EQ(SizeOf(Shot()), (PngSize{1280, 1024}));
+}
+
+TEST_F(RunExecutableTest, BrokenScriptNamesTheLineAndStopsWithStatusTwo) {
+    const std::string script = (_folder / "bad.txt").string();
+    std::ofstream(script) << "0 tap 1 1\n0.5 lift 0\n";
+    const std::string output = (_folder / "output.txt").string();
+    const std::string command =
+        std::string(MM_EXECUTABLE) + " --headless --input-script " + script + " 2> " + output;
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream read(output);
+    const std::string text((std::istreambuf_iterator<char>(read)), {});
+    EXPECT_NE(text.find(script + ":2: unknown action \"lift\""), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace mm
