@@ -61,7 +61,8 @@ void RunHeadless(const mm::app::Options& options) {
     }
 }
 
-// Like a phone game in the background: no frames, the game clock stands still.
+// Like a phone game in the background: no frames, the game clock stands still. The sound is to
+// pause here too (AudioListener::SetPause) once the audio module is part of the executable.
 void SetInBackground(mm::PausableClock& clock, bool background) {
     if (background == clock.IsPaused()) {
         return;
