@@ -10,6 +10,8 @@
 
 namespace mm {
 
+class Collider;
+class Collision;
 class SceneObject;
 class Transform;
 
@@ -58,9 +60,18 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Physics callbacks, delivered after the fixed step that produced them. The collision is
+    // transient: copy what you need, keep colliders only as Refs.
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
 private:
     friend class Engine;
     friend class HookList;
+    friend class PhysicsSystem;
     friend class SceneObject;
     friend class TaskScheduler;
 

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "engine/physics/ContactPoint.h"
+#include "engine/scene/EngineSystem.h"
+#include "engine/scene/Ref.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btSequentialImpulseConstraintSolver;
+
+namespace mm {
+
+class Collider;
+class Collision;
+class Component;
+class Rigidbody;
+
+// The physics world (Bullet) of an engine. Colliders and rigid bodies join it when they are
+// enabled on an active object and leave it when disabled, deactivated or destroyed.
+//
+// Each fixed step, after the fixed-update hooks: colliders and bodies that joined are built,
+// moved objects and kinematic bodies are pushed into the world, the world steps once, dynamic
+// bodies write their poses into their transforms, and the contacts of the step are gathered
+// into plain data and delivered: collision enter/stay/exit and trigger enter/exit, to the
+// components of both colliders' objects and of their rigid bodies' objects. A pair reports
+// only when at least one side moves with a rigid body, a solid pair only when one of them is
+// dynamic, and parts of one body never meet. A collider that leaves the world (even in the
+// middle of a delivery) reports nothing more and gets no exit; when it comes back its
+// contacts begin anew.
+class PhysicsSystem final : public EngineSystem {
+public:
+    PhysicsSystem();
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+    ~PhysicsSystem() override;
+
+    // The physics system of the current engine; null when there is no engine or it has none,
+    // in which case colliders and bodies stay out of every world (bounds still answer).
+    static PhysicsSystem* Find();
+
+    Vector3 Gravity() const { return _gravity; }
+    void SetGravity(const Vector3& gravity);
+
+    void FixedStep() override;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    enum class ReportKind { Enter, Stay, Exit };
+
+    // Two colliders in contact in one step, ordered by world id.
+    struct Touch {
+        Ref<Collider> A;
+        Ref<Collider> B;
+        std::uint64_t IdA = 0;
+        std::uint64_t IdB = 0;
+        bool Trigger = false;
+        std::size_t FirstContact = 0;  // A's view, in _contacts
+        std::size_t ContactCount = 0;
+        Vector3 RelativeVelocity;  // B's minus A's
+    };
+    struct Hit {
+        std::uint64_t IdA;
+        std::uint64_t IdB;
+        ContactPoint Contact;  // A's view
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Rebuild(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Rebuild(Rigidbody& body);
+
+    void EnterPending();
+    void Enter(Collider& collider);
+    void Enter(Rigidbody& body);
+    void Leave(Collider& collider);
+    void Leave(Rigidbody& body);
+    void Pend(Collider& collider);
+    void BuildStandalone(Collider& collider);
+    void BuildBody(Rigidbody& body);
+
+    void PushBodies();
+    void PushColliders();
+    void PullBodies();
+    void RecordStepVelocities();
+    void GatherTouches();
+    void AddHit(const btCollisionObject& a, const btCollisionObject& b, int indexA, int indexB,
+                const ContactPoint& contact);
+    Vector3 VelocityAt(const Collider& collider, const Vector3& point) const;
+    void ReportTouches();
+    void Deliver(const Touch& touch, ReportKind report);
+    void DeliverTo(const Ref<Collider>& receiver, std::uint64_t receiverId,
+                   const Ref<Collider>& other, std::uint64_t otherId, ReportKind report,
+                   std::span<const ContactPoint> contacts, const Vector3& relativeVelocity);
+    void Call(Component& component, ReportKind report, bool trigger, Collider& other,
+              const Collision& collision);
+
+    // Bullet's parts, destroyed in reverse order (the world first).
+    std::unique_ptr<btOverlapFilterCallback> _pairFilter;
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+
+    Vector3 _gravity{0.0f, -9.81f, 0.0f};
+    std::uint64_t _nextId = 0;
+    std::vector<Collider*> _colliders;  // registered, in the world or pending
+    std::vector<Rigidbody*> _bodies;
+    std::vector<Collider*> _pendingColliders;
+    std::vector<Rigidbody*> _pendingBodies;
+    std::vector<Rigidbody*> _bodiesToBuild;
+
+    std::vector<Hit> _hits;
+    std::vector<ContactPoint> _contacts;
+    std::vector<ContactPoint> _flipped;
+    std::vector<Touch> _touches;
+    std::vector<Touch> _previous;
+};
+
+}  // namespace mm
