@@ -96,16 +96,17 @@ NrbfDocument NrbfReader::Read(std::string_view bytes) {
 
 void NrbfReader::readStream() {
     readHeader();
-    for (std::uint8_t type = readByte(); type != record::MessageEnd; type = readByte()) {
-        if (type == record::BinaryLibrary) {
-            --_position;
-            skipLibraries();
-        } else if (startsObject(type)) {
-            readObject(type);
-        } else {
+    for (;;) {
+        skipLibraries();
+        const std::uint8_t type = readByte();
+        if (type == record::MessageEnd) {
+            break;
+        }
+        if (!startsObject(type)) {
             --_position;
             fail("record type " + std::to_string(type) + " is not expected here");
         }
+        readObject(type);
     }
     for (const std::int32_t id : _references) {
         if (!_document.Find(id)) {
@@ -190,48 +191,52 @@ std::int32_t NrbfReader::readObject(std::uint8_t recordType) {
 
 std::int32_t NrbfReader::readClass(std::uint8_t recordType) {
     const std::int32_t id = readInt32();
-    const Layout* layout = nullptr;
-    if (recordType == record::ClassWithId) {
-        const auto found = _layouts.find(readInt32());
-        if (found == _layouts.end()) {
-            fail("a class record reuses a layout that no earlier record defined");
-        }
-        layout = &found->second;
-    } else {
-        NrbfDocument::Class type;
-        type.name = readString();
-        const std::int32_t count = readCount();
-        for (std::int32_t i = 0; i < count; ++i) {
-            type.memberNames.push_back(readString());
-        }
-        Layout defined;
-        defined.typed = recordType == record::SystemClassWithMembersAndTypes ||
-                        recordType == record::ClassWithMembersAndTypes;
-        if (defined.typed) {
-            defined.memberTypes = readMemberTypes(type.memberNames.size());
-        }
-        if (recordType == record::ClassWithMembers ||
-            recordType == record::ClassWithMembersAndTypes) {
-            readInt32();  // the library id: which assembly the class lives in
-        }
-        defined.classIndex = _document._classes.size();
-        _document._classes.push_back(std::move(type));
-        if (!_layouts.emplace(id, std::move(defined)).second) {
-            fail("object id " + std::to_string(id) + " is defined twice");
-        }
-        layout = &_layouts.at(id);
-    }
+    const Layout& layout =
+        recordType == record::ClassWithId ? readReusedLayout() : readLayout(recordType, id);
     Object instance;
-    instance.classIndex = layout->classIndex;
-    const std::size_t count = _document._classes[layout->classIndex].memberNames.size();
+    instance.classIndex = layout.classIndex;
+    const std::size_t count = _document._classes[layout.classIndex].memberNames.size();
     for (std::size_t i = 0; i < count; ++i) {
         const bool primitive =
-            layout->typed && layout->memberTypes[i].binaryType == BinaryType::Primitive;
-        instance.members.push_back(primitive ? readPrimitive(layout->memberTypes[i].primitive)
+            layout.typed && layout.memberTypes[i].binaryType == BinaryType::Primitive;
+        instance.members.push_back(primitive ? readPrimitive(layout.memberTypes[i].primitive)
                                              : readValue());
     }
     addObject(id, std::move(instance));
     return id;
+}
+
+const NrbfReader::Layout& NrbfReader::readReusedLayout() {
+    const auto found = _layouts.find(readInt32());
+    if (found == _layouts.end()) {
+        fail("a class record reuses a layout that no earlier record defined");
+    }
+    return found->second;
+}
+
+const NrbfReader::Layout& NrbfReader::readLayout(std::uint8_t recordType, std::int32_t id) {
+    NrbfDocument::Class type;
+    type.name = readString();
+    const std::int32_t count = readCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        type.memberNames.push_back(readString());
+    }
+    Layout layout;
+    layout.typed = recordType == record::SystemClassWithMembersAndTypes ||
+                   recordType == record::ClassWithMembersAndTypes;
+    if (layout.typed) {
+        layout.memberTypes = readMemberTypes(type.memberNames.size());
+    }
+    if (recordType == record::ClassWithMembers || recordType == record::ClassWithMembersAndTypes) {
+        readInt32();  // the library id: which assembly the class lives in
+    }
+    layout.classIndex = _document._classes.size();
+    _document._classes.push_back(std::move(type));
+    const auto [defined, added] = _layouts.emplace(id, std::move(layout));
+    if (!added) {
+        fail("object id " + std::to_string(id) + " is defined twice");
+    }
+    return defined->second;
 }
 
 std::int32_t NrbfReader::readArraySinglePrimitive() {

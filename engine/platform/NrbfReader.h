@@ -62,6 +62,10 @@ private:
     // The record at the current position, which starts an object; returns its id.
     std::int32_t readObject(std::uint8_t recordType);
     std::int32_t readClass(std::uint8_t recordType);
+    // The layout of an earlier class record, by the id that follows.
+    const Layout& readReusedLayout();
+    // The class name, members and member types of a class record that defines object `id`.
+    const Layout& readLayout(std::uint8_t recordType, std::int32_t id);
     std::int32_t readArraySinglePrimitive();
     std::int32_t readArraySingleObjects();
     std::int32_t readBinaryArray();

@@ -25,10 +25,11 @@ public:
     [[nodiscard]] T& Data() { return _data; }
     [[nodiscard]] const T& Data() const { return _data; }
 
-    // True when the file exists and holds a readable record, now in Data; false otherwise,
-    // with Data as it was. Never throws.
+    // True when a record was read into Data, from the file or, when the file is missing or
+    // unreadable, from its backup (where a save interrupted during the migration leaves it);
+    // false otherwise, with Data as it was. Never throws.
     [[nodiscard]] bool Load() {
-        return _file.LoadFile(
+        return _file.Load(
             [this](std::string_view bytes) { _data = BinarySerializer::Deserialize<T>(bytes); });
     }
 

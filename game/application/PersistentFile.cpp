@@ -33,11 +33,6 @@ bool PersistentFile::Load(const ContentReader& read) {
     return true;
 }
 
-bool PersistentFile::LoadFile(const ContentReader& read) {
-    std::lock_guard lock(_fileLock);
-    return canScramble() && loadFrom(_filePath, read) == Outcome::Loaded;
-}
-
 bool PersistentFile::Save(std::string_view content) {
     std::lock_guard lock(_fileLock);
     if (!canScramble()) {

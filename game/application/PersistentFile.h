@@ -42,8 +42,6 @@ public:
     // refuses it. False when neither can be read; every failure except a missing file is
     // logged.
     [[nodiscard]] bool Load(const ContentReader& read);
-    // As Load, from the file alone.
-    [[nodiscard]] bool LoadFile(const ContentReader& read);
     // Replaces the file's content with `content`, moving the old file to the backup. False
     // (logged) when the new content could not be written: the file and its backup are then as
     // they were. A failure to move the files into place throws std::filesystem::filesystem_error;

@@ -78,11 +78,21 @@ TEST(LegacySaveTest, MigratesTheOriginalFileToTheCurrentFormat) {
     backupBytes << backup.rdbuf();
     EXPECT_EQ(backupBytes.str(), legacyFile);
 
-    PersistentBinaryData<legacy::Settings> again(file, std::string(s_deviceId));
-    EXPECT_FALSE(again.Load());
     EXPECT_FALSE(
         PersistentBinaryData<legacy::Settings>(directory.Path() / "none", std::string(s_deviceId))
             .Load());
+}
+
+// A save killed between moving the original file to the backup and moving the new file into
+// place leaves the original only as the backup: the migration must still find it.
+TEST(LegacySaveTest, FindsTheOriginalFileInTheBackup) {
+    const test::TemporaryDirectory directory;
+    const std::filesystem::path file = directory.Path() / "local.dat";
+    std::ofstream(file.string() + ".bak", std::ios::binary)
+        << test::ReadTestVector("scrambled_legacy_ns_hs1234.dat");
+    PersistentBinaryData<legacy::Settings> original(file, std::string(s_deviceId));
+    ASSERT_TRUE(original.Load());
+    EXPECT_EQ(original.Data().Usr.Hs, 1234u);
 }
 
 }  // namespace
