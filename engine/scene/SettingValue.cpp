@@ -73,4 +73,13 @@ Color SettingValue<Color>::Read(const nlohmann::json& value, ReadContext&) {
     return {c[0], c[1], c[2], count == 4 ? c[3] : 1.0f};
 }
 
+Bounds SettingValue<Bounds>::Read(const nlohmann::json& value, ReadContext& context) {
+    if (!value.is_object() || value.size() != 2 || !value.contains("center") ||
+        !value.contains("size")) {
+        throw SettingError("expected {\"center\": [x, y, z], \"size\": [x, y, z]}");
+    }
+    return {SettingValue<Vector3>::Read(value["center"], context),
+            SettingValue<Vector3>::Read(value["size"], context)};
+}
+
 }  // namespace mm

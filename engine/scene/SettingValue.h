@@ -8,11 +8,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/Vector4.h"
 #include "engine/scene/AssetStore.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/LoadError.h"
@@ -119,6 +121,20 @@ struct SettingValue<Vector3> {
         const auto v = detail::ReadFloats(value, 3);
         return {v[0], v[1], v[2]};
     }
+};
+
+template <>
+struct SettingValue<Vector4> {
+    static Vector4 Read(const nlohmann::json& value, ReadContext&) {
+        const auto v = detail::ReadFloats(value, 4);
+        return {v[0], v[1], v[2], v[3]};
+    }
+};
+
+// {"center": [x, y, z], "size": [x, y, z]}.
+template <>
+struct SettingValue<Bounds> {
+    static Bounds Read(const nlohmann::json& value, ReadContext& context);
 };
 
 // Euler angles in degrees, [x, y, z].

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -46,6 +49,18 @@ FrameTask ComponentHelper::WaitForLoad(std::shared_ptr<AsyncOperation> operation
 
 FrameTask ComponentHelper::WaitForInput(std::function<bool()> condition) {
     co_await WaitUntil{std::move(condition)};
+}
+
+float ComponentHelper::GetLocalExtentOnZ(const SceneObject& object) {
+    Bounds bounds;
+    if (const auto* filter = object.GetComponent<MeshFilter>(); filter && filter->SharedMesh()) {
+        bounds = filter->SharedMesh()->LocalBounds();
+    } else if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>()) {
+        bounds = skinned->LocalBounds();
+    } else {
+        throw std::runtime_error("No Mesh found on " + object.ToString());
+    }
+    return bounds.extents.z * object.GetTransform().LossyScale().z;
 }
 
 void ComponentHelper::SetActive(Component& component, bool active) {

@@ -39,6 +39,11 @@ public:
 
     static void SetActive(Component& component, bool active);
 
+    // Half the depth of the object's mesh along its local z axis, in world units: the bounds of
+    // its mesh filter's mesh, or else its skinned mesh renderer's local bounds, times the z of
+    // its lossy scale. Throws std::runtime_error "No Mesh found on <object>" without either.
+    static float GetLocalExtentOnZ(const SceneObject& object);
+
     // Stops the game clock; Unpause gives back the time scale that Pause found, so a pause
     // during slow motion resumes slow motion.
     static void Pause();
