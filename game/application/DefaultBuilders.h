@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/labyrinth/BuilderSettings.h"
+
+namespace mm::game {
+
+class ILevelPreset;
+
+// The start box of every run, read from the presets alone so that it is there before the rest of
+// the application model (which offers it as ApplicationModel::GetDefaultBuilder).
+class DefaultBuilders {
+public:
+    DefaultBuilders() = delete;
+
+    // New settings holding only the first box entry of milestone 0 of level 0 of the preset's
+    // stage. Throws std::logic_error when the stage has no such entry (broken built-in content).
+    static BuilderSettings GetDefaultBuilder(const ILevelPreset& preset);
+};
+
+}  // namespace mm::game
