@@ -507,7 +507,7 @@ std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const nlohman
 
 void AnimatorControllerReader::AddLoader(AssetStore& store) {
     store.AddLoader<AnimatorController>([](const std::string& name, AssetStore& assets) {
-        const std::string file = name + Extension;
+        const std::string file = std::string(Folder) + name + Extension;
         return Read(assets.ReadJson(file), file, name);
     });
 }

@@ -10,12 +10,13 @@ namespace mm {
 
 class AssetStore;
 
-// Reads controller assets ("<name>.controller.json", format in assets/README.md). Every fault
+// Reads controller assets ("Animations/<name>.json", format in assets/README.md). Every fault
 // throws a LoadError naming the file, the path inside the asset ("layers/Base Layer/states/Jump")
 // and the field.
 class AnimatorControllerReader {
 public:
-    static constexpr const char* Extension = ".controller.json";
+    static constexpr const char* Folder = "Animations/";
+    static constexpr const char* Extension = ".json";
 
     static std::shared_ptr<AnimatorController> Read(const nlohmann::json& json, std::string file,
                                                     std::string name);

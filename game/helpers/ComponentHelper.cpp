@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
@@ -49,6 +50,65 @@ FrameTask ComponentHelper::WaitForLoad(std::shared_ptr<AsyncOperation> operation
 
 FrameTask ComponentHelper::WaitForInput(std::function<bool()> condition) {
     co_await WaitUntil{std::move(condition)};
+}
+
+float ComponentHelper::GetLocalExtentOnZ(const SceneObject& object) {
+    Bounds bounds;
+    if (const auto* filter = object.GetComponent<MeshFilter>(); filter && filter->SharedMesh()) {
+        bounds = filter->SharedMesh()->LocalBounds();
+    } else if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>()) {
+        bounds = skinned->LocalBounds();
+    } else {
+        throw std::runtime_error("No Mesh found on " + object.ToString());
+    }
+    return bounds.extents.z * object.GetTransform().LossyScale().z;
+}
+
+void ComponentHelper::ExecuteOnAnimationFinish(Component& script, int layerIndex,
+                                               std::string animationName,
+                                               std::function<void()> action) {
+    auto* machine = script.GetComponent<Animator>();
+    if (machine == nullptr) {
+        throw std::logic_error(script.GetSceneObject().Name() + " has no animator component");
+    }
+    script.StartFrameTask(
+        RunOnAnimationFinish(machine, layerIndex, std::move(animationName), std::move(action)));
+}
+
+FrameTask ComponentHelper::RunOnAnimationFinish(Ref<Animator> machine, int layerIndex,
+                                                std::string animationName,
+                                                std::function<void()> action) {
+    co_await WaitWhilePlaying(std::move(machine), layerIndex, std::move(animationName));
+    if (action) {
+        action();
+    }
+}
+
+FrameTask ComponentHelper::WaitForAnimationFinish(Animator& machine, int layerIndex,
+                                                  std::string animationName) {
+    return WaitWhilePlaying(&machine, layerIndex, std::move(animationName));
+}
+
+FrameTask ComponentHelper::WaitWhilePlaying(Ref<Animator> machine, int layerIndex,
+                                            std::string animationName) {
+    co_await WaitForEndOfFrame{};
+    co_await WaitForEndOfFrame{};
+    while (machine && IsPlaying(*machine, layerIndex, animationName)) {
+        co_await WaitForEndOfFrame{};
+    }
+}
+
+bool ComponentHelper::IsPlaying(const Animator& machine, int layerIndex,
+                                const std::string& animationName) {
+    if (machine.IsInTransition(layerIndex)) {
+        return true;
+    }
+    for (const auto& clip : machine.GetCurrentAnimatorClipInfo(layerIndex)) {
+        if (clip.Clip->Name() == animationName) {
+            return true;
+        }
+    }
+    return false;
 }
 
 float ComponentHelper::GetLocalExtentOnZ(const SceneObject& object) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameTask.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TaskHandle.h"
@@ -36,6 +38,17 @@ public:
     static FrameTask LoadSceneAsync(std::string scene);
     // Waits one frame, then ends on the first frame on which the condition holds.
     static FrameTask WaitForInput(std::function<bool()> condition);
+
+    // Starts on `script` a task that waits for `animationName` to finish on layer `layerIndex`
+    // of the animator of script's object, then calls `action` (when given). Without an animator
+    // it throws std::logic_error "<object name> has no animator component".
+    static void ExecuteOnAnimationFinish(Component& script, int layerIndex,
+                                         std::string animationName, std::function<void()> action);
+    // Waits for the end of the frame twice; then, at the end of each frame, ends once the layer
+    // is not in a transition and no clip named `animationName` plays on it. Ends too when the
+    // animator is destroyed.
+    static FrameTask WaitForAnimationFinish(Animator& machine, int layerIndex,
+                                            std::string animationName);
 
     static void SetActive(Component& component, bool active);
 
@@ -72,6 +85,12 @@ public:
 
 private:
     static FrameTask WaitForLoad(std::shared_ptr<AsyncOperation> operation);
+    static FrameTask WaitWhilePlaying(Ref<Animator> machine, int layerIndex,
+                                      std::string animationName);
+    static FrameTask RunOnAnimationFinish(Ref<Animator> machine, int layerIndex,
+                                          std::string animationName, std::function<void()> action);
+    static bool IsPlaying(const Animator& machine, int layerIndex,
+                          const std::string& animationName);
 
     static inline float s_pausedTimeScale = 1;
     static inline bool s_paused = false;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "AnimationTestSupport.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/scene/AssetStore.h"
+#include "engine/scene/JsonTemplate.h"
 #include "engine/scene/LoadError.h"
 
 namespace mm::test {
@@ -65,29 +68,65 @@ TEST(AnimatorControllerReaderTest, EachFaultNamesFilePathAndField) {
     }
 }
 
-TEST(AnimatorControllerReaderTest, TheAssetStoreLoadsControllersByNameOnce) {
-    const auto root = std::filesystem::temp_directory_path() / "mm_animation_assets";
-    std::filesystem::create_directories(root / "Animations");
-    std::ofstream(root / "Animations" / "Door.controller.json") << R"({
-      "parameters": [{"name": "Open", "type": "bool", "default": true}],
-      "clips": {"Idle": {"length": 1}},
-      "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "clip": "Idle"}]}]})";
-    std::ofstream(root / "Animations" / "Broken.controller.json") << R"({"clips": 3})";
+// Controllers and templates with animators in a temporary assets folder.
+class AnimationAssetsTest : public AnimationTest {
+protected:
+    AnimationAssetsTest() {
+        std::filesystem::create_directories(root / "Animations");
+        std::filesystem::create_directories(root / "Models");
+        Write("Animations/Door.json", R"({
+          "parameters": [{"name": "Open", "type": "bool", "default": true}],
+          "clips": {"Idle": {"length": 1}},
+          "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "clip": "Idle"}]}]})");
+        Write("Animations/Broken.json", R"({"clips": 3})");
+        RegisterAnimationComponents(registry);
+        RegisterAnimationAssets(store);
+        JsonTemplate::RegisterLoader(store, registry);
+    }
+    ~AnimationAssetsTest() override { std::filesystem::remove_all(root); }
 
-    AssetStore store(root);
-    AnimatorControllerReader::AddLoader(store);
-    const auto door = store.Get<AnimatorController>("Animations/Door");
-    EXPECT_EQ(door, store.Get<AnimatorController>("Animations/Door"));
-    EXPECT_EQ(door->Name(), "Animations/Door");
-    EXPECT_FLOAT_EQ(door->Parameters().at(0).DefaultValue, 1);
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(root / relative) << text;
+    }
+    std::string Doorway(const std::string& animator) {
+        return R"({"components": [)" + animator + "]}";
+    }
+
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 ("mm_animation_assets_" + std::to_string(::getpid()));
+    AssetStore store{root};
+};
+
+TEST_F(AnimationAssetsTest, TemplatesGiveAnimatorsTheirSharedControllerAndSettings) {
+    Write("Models/Doorway.json",
+          Doorway(R"({"type": "Animator", "controller": "Door", "updateMode": "UnscaledTime",
+                      "applyRootMotion": true, "speed": 0.5})"));
+    const auto doorway = JsonTemplate::Load("Models/Doorway", registry, store);
+    Animator* animator = Instantiate(*doorway).GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->Controller(), store.Get<AnimatorController>("Door"));
+    EXPECT_EQ(animator->GetUpdateMode(), UpdateMode::UnscaledTime);
+    EXPECT_TRUE(animator->ApplyRootMotion());
+    EXPECT_FLOAT_EQ(animator->Speed(), 0.5f);
+    EXPECT_TRUE(animator->GetBool("Open"));
+}
+
+TEST_F(AnimationAssetsTest, BadAnimatorSettingsAndBrokenControllersNameTheirFile) {
+    Write("Models/BadMode.json", Doorway(R"({"type": "Animator", "updateMode": "Sometimes"})"));
+    Write("Models/BadController.json", Doorway(R"({"type": "Animator", "controller": "Broken"})"));
     try {
-        store.Get<AnimatorController>("Animations/Broken");
+        (void)JsonTemplate::Load("Models/BadMode", registry, store);
         ADD_FAILURE() << "read without error";
     } catch (const LoadError& e) {
-        EXPECT_EQ(e.File(), "Animations/Broken.controller.json");
+        EXPECT_EQ(e.Field(), "Animator.updateMode");
+    }
+    try {
+        (void)JsonTemplate::Load("Models/BadController", registry, store);
+        ADD_FAILURE() << "read without error";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.File(), "Animations/Broken.json");
         EXPECT_EQ(e.Field(), "clips");
     }
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace
