@@ -37,6 +37,9 @@ class Rigidbody;
 // dynamic, and parts of one body never meet. A collider that leaves the world (even in the
 // middle of a delivery) reports nothing more and gets no exit; when it comes back its
 // contacts begin anew.
+//
+// Systems that move bodies in the fixed step (root motion of animators) are added to the
+// engine before this one, so that their moves take effect in the same step.
 class PhysicsSystem final : public EngineSystem {
 public:
     PhysicsSystem();
