@@ -18,7 +18,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DMM_SANITIZE=OFF -DMM_FUZZ=OFF -DMM_FUZZ_TARGETS=ON >/dev/null
-cmake --build "$build_dir" --target legacy_reader_fuzz save_xml_fuzz
+cmake --build "$build_dir" --target legacy_reader_fuzz save_xml_fuzz range_string_fuzz
 
 # fuzz TARGET SEED...: seeds the target's corpus with the vector files named and runs it.
 fuzz() {
@@ -45,3 +45,4 @@ fuzz save_xml_fuzz xml_fresh.xml xml_two_stages.xml xmlcrlf_two_stages.xml \
     xml_name_escape.xml xml_name_null.xml xmlin_bom.xml xmlin_unknown_elements.xml \
     xmlin_out_of_order.xml xmlin_ws_in_hs.xml xmlin_s_nil.xml xmlin_two_s_elements.xml \
     xmlin_truncated.xml
+fuzz range_string_fuzz
