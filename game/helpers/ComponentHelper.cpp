@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
@@ -109,18 +108,6 @@ bool ComponentHelper::IsPlaying(const Animator& machine, int layerIndex,
         }
     }
     return false;
-}
-
-float ComponentHelper::GetLocalExtentOnZ(const SceneObject& object) {
-    Bounds bounds;
-    if (const auto* filter = object.GetComponent<MeshFilter>(); filter && filter->SharedMesh()) {
-        bounds = filter->SharedMesh()->LocalBounds();
-    } else if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>()) {
-        bounds = skinned->LocalBounds();
-    } else {
-        throw std::runtime_error("No Mesh found on " + object.ToString());
-    }
-    return bounds.extents.z * object.GetTransform().LossyScale().z;
 }
 
 void ComponentHelper::SetActive(Component& component, bool active) {
