@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -136,6 +137,28 @@ void ComponentHelper::MoveToBack() {
     if (!Application::MoveToBack()) {
         Log::Info("MoveToBack: there is no window to send to the background");
     }
+}
+
+FrameTask ComponentHelper::SetVolume(AudioSource& source, float targetVolume, float duration) {
+    return FadeVolume(Ref<AudioSource>(source), targetVolume, duration);
+}
+
+FrameTask ComponentHelper::FadeVolume(Ref<AudioSource> source, float target, float duration) {
+    if (!source || source->Volume() == target) {
+        co_return;
+    }
+    const float start = source->Volume();
+    float elapsed = 0;
+    while (elapsed < duration) {
+        elapsed += Time::UnscaledDeltaTime();
+        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        source->SetVolume(start + (target - start) * t);
+        co_await WaitForSecondsRealtime{0.05f};
+        if (!source) {
+            co_return;
+        }
+    }
+    source->SetVolume(target);
 }
 
 std::string ComponentHelper::FormatSeconds(int seconds) {

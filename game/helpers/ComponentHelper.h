@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameTask.h"
@@ -65,6 +66,13 @@ public:
     // Sends the game to the background (minimises the window on the desktop).
     static void MoveToBack();
 
+    // Fades the source's volume to `targetVolume`: each step adds one frame's unscaled delta to
+    // the elapsed time and then waits 0.05 s of real time, so the fade lasts duration × 0.05 /
+    // frame time on the wall clock (longer than `duration` at more than 20 frames a second).
+    // Ends at once, touching nothing, when the volume already is the target; ends early when the
+    // source is destroyed.
+    static FrameTask SetVolume(AudioSource& source, float targetVolume, float duration);
+
     // The components of type T under the scene's roots, root by root in the scene's order, each
     // in the engine's child search order. T may be an interface.
     template <class T>
@@ -85,6 +93,7 @@ public:
 
 private:
     static FrameTask WaitForLoad(std::shared_ptr<AsyncOperation> operation);
+    static FrameTask FadeVolume(Ref<AudioSource> source, float target, float duration);
     static FrameTask WaitWhilePlaying(Ref<Animator> machine, int layerIndex,
                                       std::string animationName);
     static FrameTask RunOnAnimationFinish(Ref<Animator> machine, int layerIndex,
