@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/audio/IAudioBackend.h"
-#include "engine/audio/PausableClock.h"
+#include "engine/scene/PausableClock.h"
 
 namespace mm {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio/IAudioVoice.h"
-#include "engine/audio/PausableClock.h"
+#include "engine/scene/PausableClock.h"
 
 namespace mm {
 
