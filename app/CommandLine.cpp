@@ -53,6 +53,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--window", {true, [](Options& o, const std::string& v) { ParseSize("--window", v, o); }}},
         {"--screenshot", {true, [](Options& o, const std::string& v) { o.Screenshot = v; }}},
         {"--input-script", {true, [](Options& o, const std::string& v) { o.InputScript = v; }}},
+        {"--assets", {true, [](Options& o, const std::string& v) { o.Assets = v; }}},
     };
     return flags;
 }
@@ -88,6 +89,7 @@ std::string Usage() {
            "  --window WxH          the window's size in pixels (default 540x960)\n"
            "  --screenshot FILE     write the last frame shown as a PNG (not when headless)\n"
            "  --input-script FILE   take touches and keys from a script (see the README)\n"
+           "  --assets DIR          the assets folder (default: the one beside the executable)\n"
            "  --help                show this text\n";
 }
 

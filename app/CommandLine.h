@@ -18,6 +18,8 @@ struct Options {
     int WindowHeight = 960;
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
+    // The assets folder; by default the one beside the executable.
+    std::string Assets;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message

@@ -3,10 +3,15 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -17,10 +22,11 @@
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/AssetsDirectory.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/SystemClock.h"
 #include "engine/window/GlContext.h"
-#include "engine/window/PausableClock.h"
+#include "engine/scene/PausableClock.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/SdlWindow.h"
 
@@ -46,14 +52,15 @@ std::unique_ptr<mm::IInputBackend> ScriptedInput(const mm::app::Options& options
     return std::make_unique<mm::ScriptedInputBackend>(mm::InputScript::Load(*options.InputScript));
 }
 
-void RunHeadless(const mm::app::Options& options) {
+void RunHeadless(const mm::app::Options& options, const mm::app::GameSetup& setup) {
     if (options.Screenshot) {
         mm::Log::Info("--screenshot: no window is shown when headless, so no picture is written");
     }
     mm::NullDisplay display(options.WindowWidth, options.WindowHeight);
     mm::HeadlessRunner runner;
-    runner.GetEngine().AddSystem(
-        std::make_unique<mm::InputSystem>(ScriptedInput(options), display));
+    setup.AddSystems(runner.GetEngine(),
+                     std::make_unique<mm::InputSystem>(ScriptedInput(options), display),
+                     std::make_unique<mm::NullAudioBackend>());
     std::int64_t frames = 0;
     while (!ShouldStop(options, frames, runner.Clock().Now())) {
         runner.Step();
@@ -61,15 +68,15 @@ void RunHeadless(const mm::app::Options& options) {
     }
 }
 
-// Like a phone game in the background: no frames, the game clock stands still. The sound is to
-// pause here too (AudioListener::SetPause) once the audio module is part of the executable.
+// Like a phone game in the background: no frames, the game clock stands still, the sound pauses.
 void SetInBackground(mm::PausableClock& clock, bool background) {
     if (background == clock.IsPaused()) {
         return;
     }
     mm::Log::Info(background ? "the game went to the background: paused"
                              : "the game is back: resumed");
-    background ? clock.Pause() : clock.Resume();
+    clock.SetPaused(background);
+    mm::AudioListener::SetPause(background);
 }
 
 void WriteScreenshot(const mm::GlContext& context, const mm::SdlWindow& window,
@@ -80,7 +87,7 @@ void WriteScreenshot(const mm::GlContext& context, const mm::SdlWindow& window,
     }
 }
 
-void RunWindowed(const mm::app::Options& options) {
+void RunWindowed(const mm::app::Options& options, const mm::app::GameSetup& setup) {
     mm::SdlWindow window("Maze Mouse", options.WindowWidth, options.WindowHeight);
     mm::GlContext context(window.Native());
     mm::Log::Info("OpenGL " + context.Version());
@@ -96,7 +103,8 @@ void RunWindowed(const mm::app::Options& options) {
         sdlInput = backend.get();
         input = std::move(backend);
     }
-    engine.AddSystem(std::make_unique<mm::InputSystem>(std::move(input), window));
+    setup.AddSystems(engine, std::make_unique<mm::InputSystem>(std::move(input), window),
+                     mm::AudioSystem::OpenDefaultBackend());
     mm::Application::SetMoveToBackHandler([&window] { window.Minimise(); });
 
     const double start = clock.Now();
@@ -131,6 +139,19 @@ void RunWindowed(const mm::app::Options& options) {
                   std::to_string(seconds > 0 ? frames / seconds : 0.0) + " frames per second");
 }
 
+// A folder named on the command line must be there; without one the game still runs, with no
+// content to show.
+std::filesystem::path AssetsDirectory(const char* argv0, const mm::app::Options& options) {
+    std::filesystem::path assets = mm::FindAssetsDirectory(argv0, options.Assets);
+    if (assets.empty() && !options.Assets.empty()) {
+        throw std::invalid_argument("--assets: \"" + options.Assets + "\" is not a folder");
+    }
+    if (assets.empty()) {
+        mm::Log::Warning("no assets folder beside the executable; name one with --assets DIR");
+    }
+    return assets;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,13 +166,21 @@ int main(int argc, char** argv) {
         std::fputs(mm::app::Usage().c_str(), stdout);
         return 0;
     }
+    std::filesystem::path assets;
+    try {
+        assets = AssetsDirectory(argv[0], options);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "mazemouse: %s\n", e.what());
+        return 2;
+    }
     std::signal(SIGINT, [](int) { s_interrupted = 1; });
     std::signal(SIGTERM, [](int) { s_interrupted = 1; });
     try {
+        const mm::app::GameSetup setup(assets);
         if (options.Headless) {
-            RunHeadless(options);
+            RunHeadless(options, setup);
         } else {
-            RunWindowed(options);
+            RunWindowed(options, setup);
         }
     } catch (const mm::InputScriptError& e) {
         std::fprintf(stderr, "mazemouse: %s\n", e.what());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ManualClock.h"
-#include "engine/window/PausableClock.h"
+#include "engine/scene/PausableClock.h"
 
 namespace mm {
 namespace {
@@ -12,17 +12,17 @@ TEST(PausableClockTest, TimeInTheBackgroundDoesNotCount) {
     PausableClock clock(source);
     const double start = clock.Now();
     source.Advance(1);
-    clock.Pause();
-    clock.Pause();
+    clock.SetPaused(true);
+    clock.SetPaused(true);
     source.Advance(30);
     EXPECT_DOUBLE_EQ(clock.Now() - start, 1);
-    clock.Resume();
+    clock.SetPaused(false);
     source.Advance(2);
-    clock.Resume();
+    clock.SetPaused(false);
     EXPECT_DOUBLE_EQ(clock.Now() - start, 3);
-    clock.Pause();
+    clock.SetPaused(true);
     source.Advance(5);
-    clock.Resume();
+    clock.SetPaused(false);
     EXPECT_DOUBLE_EQ(clock.Now() - start, 3);
 }
 

@@ -1,0 +1,37 @@
+#include "app/GameSetup.h"
+
+#include "engine/animation/AnimationRegistration.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/IAudioBackend.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/JsonTemplate.h"
+
+namespace mm::app {
+
+GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(assetsDirectory) {
+    RegisterRenderComponents(_registry);
+    RegisterPhysicsComponents(_registry);
+    RegisterAnimationComponents(_registry);
+    RegisterAudioComponents(_registry);
+
+    RegisterRenderAssets(_assets);
+    RegisterAnimationAssets(_assets);
+    RegisterAudioAssets(_assets);
+    JsonTemplate::RegisterLoader(_assets, _registry);
+}
+
+void GameSetup::AddSystems(Engine& engine, std::unique_ptr<InputSystem> input,
+                           std::unique_ptr<IAudioBackend> audio) const {
+    engine.AddSystem(std::move(input));
+    engine.AddSystem(std::make_unique<AnimationSystem>(&_registry));
+    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    engine.AddSystem(std::make_unique<AudioSystem>(std::move(audio)));
+}
+
+}  // namespace mm::app
