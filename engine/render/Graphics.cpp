@@ -1,0 +1,18 @@
+#include "engine/render/Graphics.h"
+
+#include <stdexcept>
+
+#include "engine/render/RenderSystem.h"
+
+namespace mm {
+
+void Graphics::Blit(const RenderTexture& source, RenderTexture* destination,
+                    const Material* material, int pass) {
+    RenderSystem* system = RenderSystem::Current();
+    if (system == nullptr) {
+        throw std::logic_error("Graphics::Blit: needs a RenderSystem in the engine");
+    }
+    system->Blit(source, destination, material, pass);
+}
+
+}  // namespace mm
