@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mm {
+
+enum class FontWeight { Regular, Bold };
+
+}  // namespace mm
