@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libopenal-dev libbullet-dev
   nlohmann-json3-dev libpugixml-dev libfmt-dev libre2-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libfreetype-dev libstb-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libfreetype-dev libfontconfig-dev libstb-dev
   libsqlite3-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-dev
 )
