@@ -1,0 +1,33 @@
+#include "engine/render/opengl/GlRenderTarget.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace mm {
+
+GlRenderTarget::GlRenderTarget(int width, int height, bool hasDepth)
+    : _framebuffer(GlFramebuffer::Create()), _colour(GlTexture::Create()) {
+    glBindTexture(GL_TEXTURE_2D, _colour.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour.Name(), 0);
+    if (hasDepth) {
+        _depth = GlRenderbuffer::Create();
+        glBindRenderbuffer(GL_RENDERBUFFER, _depth.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  _depth.Name());
+    }
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("GlRenderTarget: the framebuffer is incomplete (status " +
+                                 std::to_string(status) + ")");
+    }
+}
+
+}  // namespace mm
