@@ -21,6 +21,9 @@
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/input/SdlInputBackend.h"
+#include "engine/render/GuiSystem.h"
+#include "engine/render/NullQuadBackend.h"
+#include "engine/render/opengl/GlQuadBackend.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/AssetsDirectory.h"
 #include "engine/scene/HeadlessRunner.h"
@@ -61,6 +64,9 @@ void RunHeadless(const mm::app::Options& options, const mm::app::GameSetup& setu
     setup.AddSystems(runner.GetEngine(),
                      std::make_unique<mm::InputSystem>(ScriptedInput(options), display),
                      std::make_unique<mm::NullAudioBackend>());
+    // Last, so that the overlays are drawn over the 3D scene.
+    runner.GetEngine().AddSystem(
+        std::make_unique<mm::GuiSystem>(std::make_unique<mm::NullQuadBackend>()));
     std::int64_t frames = 0;
     while (!ShouldStop(options, frames, runner.Clock().Now())) {
         runner.Step();
@@ -105,6 +111,9 @@ void RunWindowed(const mm::app::Options& options, const mm::app::GameSetup& setu
     }
     setup.AddSystems(engine, std::make_unique<mm::InputSystem>(std::move(input), window),
                      mm::AudioSystem::OpenDefaultBackend());
+    // Last, so that the overlays are drawn over the 3D scene.
+    engine.AddSystem(
+        std::make_unique<mm::GuiSystem>(std::make_unique<mm::GlQuadBackend>(context.IsEs())));
     mm::Application::SetMoveToBackHandler([&window] { window.Minimise(); });
 
     const double start = clock.Now();
