@@ -54,6 +54,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--screenshot", {true, [](Options& o, const std::string& v) { o.Screenshot = v; }}},
         {"--input-script", {true, [](Options& o, const std::string& v) { o.InputScript = v; }}},
         {"--assets", {true, [](Options& o, const std::string& v) { o.Assets = v; }}},
+        {"--scene", {true, [](Options& o, const std::string& v) { o.Scene = v; }}},
     };
     return flags;
 }
@@ -90,6 +91,7 @@ std::string Usage() {
            "  --screenshot FILE     write the last frame shown as a PNG (not when headless)\n"
            "  --input-script FILE   take touches and keys from a script (see the README)\n"
            "  --assets DIR          the assets folder (default: the one beside the executable)\n"
+           "  --scene NAME          start with this scene (\"Demo\": meshes, fog, particles)\n"
            "  --help                show this text\n";
 }
 

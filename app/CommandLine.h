@@ -18,6 +18,8 @@ struct Options {
     int WindowHeight = 960;
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
+    // The scene to load at the start ("Demo").
+    std::optional<std::string> Scene;
     // The assets folder; by default the one beside the executable.
     std::string Assets;
 };

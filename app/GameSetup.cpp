@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/render/SceneRenderingRegistration.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonTemplate.h"
 
@@ -16,6 +17,7 @@ namespace mm::app {
 
 GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(assetsDirectory) {
     RegisterRenderComponents(_registry);
+    RegisterSceneRenderingComponents(_registry);
     RegisterPhysicsComponents(_registry);
     RegisterAnimationComponents(_registry);
     RegisterAudioComponents(_registry);

@@ -22,6 +22,7 @@ public:
 
     ComponentRegistry& Registry() { return _registry; }
     AssetStore& Assets() { return _assets; }
+    const AssetStore& Assets() const { return _assets; }
 
     // Input first; animation before physics, since animators that move bodies do it in the
     // fixed step before the world steps; sound after the update hooks.

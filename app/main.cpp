@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DemoOverlay.h"
+#include "app/DemoScene.h"
 #include "app/GameSetup.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,13 +25,17 @@
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/GuiSystem.h"
 #include "engine/render/NullQuadBackend.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/opengl/GlQuadBackend.h"
+#include "engine/render/opengl/GlRenderBackend.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/AssetsDirectory.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "engine/scene/PausableClock.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SystemClock.h"
 #include "engine/window/GlContext.h"
-#include "engine/scene/PausableClock.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/SdlWindow.h"
 
@@ -55,6 +61,21 @@ std::unique_ptr<mm::IInputBackend> ScriptedInput(const mm::app::Options& options
     return std::make_unique<mm::ScriptedInputBackend>(mm::InputScript::Load(*options.InputScript));
 }
 
+// The scenes the executable knows, and the one --scene names, loading from the first frame.
+void StartScene(mm::Engine& engine, const mm::app::Options& options) {
+    mm::SceneManager& scenes = engine.Scenes();
+    mm::app::RegisterDemoScene(scenes, [](mm::Scene&) {
+        mm::SceneObject::Create("Debug Overlay").AddComponent<mm::app::DemoOverlay>();
+    });
+    if (!options.Scene) {
+        return;
+    }
+    if (!scenes.HasScene(*options.Scene)) {
+        throw std::invalid_argument("--scene: there is no scene \"" + *options.Scene + "\"");
+    }
+    (void)scenes.LoadSceneAsync(*options.Scene);
+}
+
 void RunHeadless(const mm::app::Options& options, const mm::app::GameSetup& setup) {
     if (options.Screenshot) {
         mm::Log::Info("--screenshot: no window is shown when headless, so no picture is written");
@@ -64,6 +85,9 @@ void RunHeadless(const mm::app::Options& options, const mm::app::GameSetup& setu
     setup.AddSystems(runner.GetEngine(),
                      std::make_unique<mm::InputSystem>(ScriptedInput(options), display),
                      std::make_unique<mm::NullAudioBackend>());
+    runner.GetEngine().AddSystem(
+        std::make_unique<mm::RenderSystem>(std::make_unique<mm::NullRenderBackend>()));
+    StartScene(runner.GetEngine(), options);
     // Last, so that the overlays are drawn over the 3D scene.
     runner.GetEngine().AddSystem(
         std::make_unique<mm::GuiSystem>(std::make_unique<mm::NullQuadBackend>()));
@@ -111,6 +135,9 @@ void RunWindowed(const mm::app::Options& options, const mm::app::GameSetup& setu
     }
     setup.AddSystems(engine, std::make_unique<mm::InputSystem>(std::move(input), window),
                      mm::AudioSystem::OpenDefaultBackend());
+    engine.AddSystem(std::make_unique<mm::RenderSystem>(
+        std::make_unique<mm::GlRenderBackend>(context.IsEs(), setup.Assets().Root())));
+    StartScene(engine, options);
     // Last, so that the overlays are drawn over the 3D scene.
     engine.AddSystem(
         std::make_unique<mm::GuiSystem>(std::make_unique<mm::GlQuadBackend>(context.IsEs())));
