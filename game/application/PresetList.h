@@ -7,8 +7,9 @@
 
 namespace mm::game {
 
-// The children of a preset, owned here, with a view of them through each interface they are
-// seen by. Presets never change after construction, so the views stay valid.
+// The children of a preset (or of a progress view), owned here, with a view of them through each
+// interface they are seen by. Items are only ever appended and never move, so references to them
+// stay valid; a view span is valid until the next Add.
 template <class Item, class PresetView, class PlainView>
 class PresetList {
 public:
@@ -17,6 +18,9 @@ public:
         _plainViews.push_back(item.get());
         _items.push_back(std::move(item));
     }
+
+    // Throws std::out_of_range past the end.
+    Item& At(std::size_t index) { return *_items.at(index); }
 
     std::span<const PresetView* const> Presets() const { return _presetViews; }
     std::span<const PlainView* const> Plain() const { return _plainViews; }
