@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/AssetStore.h"
 #include "engine/scene/LoadError.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace mm {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 class PngFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        _root = std::filesystem::temp_directory_path() / "text2d_textures";
         std::filesystem::create_directories(_root / "Textures");
         const std::vector<std::uint8_t> pixels = {
             255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
@@ -28,9 +28,9 @@ protected:
             stbi_write_png((_root / "Textures/Tiles.png").c_str(), 3, 2, 4, pixels.data(), 12), 0);
         std::ofstream(_root / "Textures/Broken.png") << "not a picture";
     }
-    void TearDown() override { std::filesystem::remove_all(_root); }
-
-    std::filesystem::path _root;
+    // Tests run in parallel: each gets a folder of its own.
+    test::TemporaryDirectory _folder;
+    std::filesystem::path _root = _folder.Path();
 };
 
 TEST_F(PngFixture, LoadsSizeAndPixelsWithTheBottomRowFirst) {
