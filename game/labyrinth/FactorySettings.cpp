@@ -1,6 +1,6 @@
 #include "game/labyrinth/FactorySettings.h"
 
-#include "game/labyrinth/ApplicationError.h"
+#include "game/helpers/ApplicationError.h"
 
 namespace mm::game {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/labyrinth/ApplicationError.h"
+#include "game/helpers/ApplicationError.h"
 #include "game/labyrinth/BuilderSettings.h"
 #include "game/labyrinth/FactorySettings.h"
 #include "tests/support/NamedTemplate.h"
