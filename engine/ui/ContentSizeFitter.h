@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace mm {
+
+// Sizes its own rectangle to what its content needs, per axis.
+class ContentSizeFitter final : public Component {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    FitMode Fit(int axis) const { return _fit[axis]; }
+    void SetFit(int axis, FitMode mode) { _fit[axis] = mode; }
+
+    void SetLayout(int axis);
+
+private:
+    FitMode _fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+};
+
+}  // namespace mm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Canvas2D.h"
+#include "engine/render/IQuadBackend.h"
+#include "engine/scene/EngineSystem.h"
+#include "engine/ui/EventSystem.h"
+
+namespace mm {
+
+// The interface in the frame: after input is read it lays the canvases out and delivers the
+// pointer and key events; in the render phase it lays them out again, shows every selectable's
+// state and draws the canvases, bottom first, as screen-space quads over the 3D scene. Add it
+// after the input system and the 3D render system, and before the immediate-mode GUI so that
+// debug overlays stay on top. One exists at a time.
+class UiSystem final : public EngineSystem {
+public:
+    explicit UiSystem(std::unique_ptr<IQuadBackend> backend);
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+    ~UiSystem() override;
+
+    // Null when there is none.
+    static UiSystem* Current() { return s_current; }
+
+    void PollInput() override;
+    void Render() override;
+
+    // Root canvases sized for the screen and their layout groups and fitters run.
+    static void UpdateLayout();
+    // The quads of the last frame.
+    const Canvas2D& Drawing() const { return _canvas; }
+    EventSystem& Events() { return _events; }
+    IQuadBackend& Backend() { return *_backend; }
+
+private:
+    void Draw();
+
+    static UiSystem* s_current;
+
+    std::unique_ptr<IQuadBackend> _backend;
+    Canvas2D _canvas;
+    EventSystem _events;
+};
+
+}  // namespace mm
