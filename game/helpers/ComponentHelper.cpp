@@ -12,6 +12,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "game/helpers/ApplicationError.h"
 
 namespace mm::game {
 
@@ -50,18 +51,6 @@ FrameTask ComponentHelper::WaitForLoad(std::shared_ptr<AsyncOperation> operation
 
 FrameTask ComponentHelper::WaitForInput(std::function<bool()> condition) {
     co_await WaitUntil{std::move(condition)};
-}
-
-float ComponentHelper::GetLocalExtentOnZ(const SceneObject& object) {
-    Bounds bounds;
-    if (const auto* filter = object.GetComponent<MeshFilter>(); filter && filter->SharedMesh()) {
-        bounds = filter->SharedMesh()->LocalBounds();
-    } else if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>()) {
-        bounds = skinned->LocalBounds();
-    } else {
-        throw std::runtime_error("No Mesh found on " + object.ToString());
-    }
-    return bounds.extents.z * object.GetTransform().LossyScale().z;
 }
 
 void ComponentHelper::ExecuteOnAnimationFinish(Component& script, int layerIndex,
@@ -111,8 +100,57 @@ bool ComponentHelper::IsPlaying(const Animator& machine, int layerIndex,
     return false;
 }
 
+float ComponentHelper::GetLocalExtentOnZ(const SceneObject& object) {
+    Bounds bounds;
+    if (const auto* filter = object.GetComponent<MeshFilter>(); filter && filter->SharedMesh()) {
+        bounds = filter->SharedMesh()->LocalBounds();
+    } else if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>()) {
+        bounds = skinned->LocalBounds();
+    } else {
+        throw ApplicationError("No Mesh found on " + object.ToString());
+    }
+    return bounds.extents.z * object.GetTransform().LossyScale().z;
+}
+
 void ComponentHelper::SetActive(Component& component, bool active) {
     component.GetSceneObject().SetActive(active);
+}
+
+void ComponentHelper::SetActive(Button& button, bool active) {
+    button.GetSceneObject().SetActive(active);
+    if (Graphic* graphic = button.TargetGraphic()) {
+        graphic->CrossFadeColor(button.Colors().NormalColor, 0.0f, true, true);
+    }
+}
+
+void ComponentHelper::OnClickNonInteractive(Button& button) {
+    button.OnClick().AddListener([target = Ref<Button>(button)] {
+        if (Button* clicked = target.Get()) {
+            clicked->SetInteractable(false);
+        }
+    });
+}
+
+FrameTask ComponentHelper::CrossFadeColor(Graphic& graphic, Color target, float duration) {
+    return FadeColor(Ref<Graphic>(graphic), target, duration);
+}
+
+FrameTask ComponentHelper::FadeColor(Ref<Graphic> graphic, Color target, float duration) {
+    if (!graphic) {
+        co_return;
+    }
+    const Color start = graphic->GetColor();
+    if (duration > 0) {
+        float elapsed = Time::UnscaledDeltaTime();
+        while (graphic && graphic->Enabled() && elapsed <= duration) {
+            graphic->SetColor(Color::Lerp(start, target, std::min(1.0f, elapsed / duration)));
+            elapsed += Time::UnscaledDeltaTime();
+            co_await WaitForNextFrame{};
+        }
+    }
+    if (graphic) {
+        graphic->SetColor(target);
+    }
 }
 
 void ComponentHelper::Pause() {

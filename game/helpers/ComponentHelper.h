@@ -8,6 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/AsyncOperation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
@@ -52,10 +54,21 @@ public:
                                             std::string animationName);
 
     static void SetActive(Component& component, bool active);
+    // Sets the button's object active or not, then shows its target graphic at rest: the tint of a
+    // press or a highlight gives way to the normal colour at once.
+    static void SetActive(Button& button, bool active);
+    // Makes the button non-interactable when it is clicked, so that it acts once until something
+    // makes it interactable again.
+    static void OnClickNonInteractive(Button& button);
+    // Fades the graphic's colour from its current one to `target` over `duration` seconds of
+    // unscaled time (it runs while the game is paused), one step a frame starting one frame's
+    // delta in; ends at the target, at once for a duration not above 0, early (at the target)
+    // when the graphic is disabled, and without touching it when the graphic is destroyed.
+    static FrameTask CrossFadeColor(Graphic& graphic, Color target, float duration);
 
     // Half the depth of the object's mesh along its local z axis, in world units: the bounds of
     // its mesh filter's mesh, or else its skinned mesh renderer's local bounds, times the z of
-    // its lossy scale. Throws std::runtime_error "No Mesh found on <object>" without either.
+    // its lossy scale. Throws ApplicationError "No Mesh found on <object>" without either.
     static float GetLocalExtentOnZ(const SceneObject& object);
 
     // Stops the game clock; Unpause gives back the time scale that Pause found, so a pause
@@ -94,6 +107,7 @@ public:
 private:
     static FrameTask WaitForLoad(std::shared_ptr<AsyncOperation> operation);
     static FrameTask FadeVolume(Ref<AudioSource> source, float target, float duration);
+    static FrameTask FadeColor(Ref<Graphic> graphic, Color target, float duration);
     static FrameTask WaitWhilePlaying(Ref<Animator> machine, int layerIndex,
                                       std::string animationName);
     static FrameTask RunOnAnimationFinish(Ref<Animator> machine, int layerIndex,

@@ -4,6 +4,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "game/helpers/ApplicationError.h"
 #include "game/helpers/ComponentHelper.h"
 
 namespace mm::game {
@@ -36,7 +37,7 @@ TEST_F(LocalExtentTest, AnObjectWithoutAMeshFailsNamingIt) {
     try {
         ComponentHelper::GetLocalExtentOnZ(empty);
         ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
+    } catch (const ApplicationError& e) {
         EXPECT_EQ(std::string(e.what()), "No Mesh found on " + empty.ToString());
     }
 }

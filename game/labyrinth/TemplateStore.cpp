@@ -1,0 +1,106 @@
+#include "game/labyrinth/TemplateStore.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
+#include "engine/scene/JsonTemplate.h"
+#include "engine/scene/Resources.h"
+#include "game/labyrinth/LabyrinthObject.h"
+#include "game/labyrinth/PathObject.h"
+#include "game/run/CoinBehavior.h"
+
+namespace mm::game {
+
+namespace {
+
+// "12,345" for 12345.4: whole milliseconds with group separators.
+std::string GroupedWhole(double value) {
+    std::string digits = std::to_string(static_cast<long long>(std::llround(value)));
+    const std::size_t firstDigit = digits.front() == '-' ? 1 : 0;
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3;
+         at > static_cast<std::ptrdiff_t>(firstDigit); at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
+}
+
+template <class T>
+void AddFolder(Resources& resources, const std::string& folder, TemplateStore::TemplateMap& map) {
+    for (const auto& loaded : resources.LoadFolder(folder)) {
+        if (loaded->Prototype().GetComponent<T>() == nullptr) {
+            continue;
+        }
+        if (!map.emplace(loaded->Name(), loaded).second) {
+            throw std::invalid_argument("TemplateStore: two templates are named '" +
+                                        loaded->Name() + "'");
+        }
+    }
+}
+
+class ElapsedLog {
+public:
+    ~ElapsedLog() {
+        Log::Info("TemplateStore.LoadTemplates: " + GroupedWhole(_watch.ElapsedSeconds() * 1000.0) +
+                  " ms");
+    }
+
+private:
+    Stopwatch _watch = Stopwatch::StartNew();
+};
+
+}  // namespace
+
+void TemplateStore::UseResources(Resources* resources) {
+    s_resources = resources;
+    s_templates.reset();
+}
+
+const TemplateStore::TemplateMap& TemplateStore::Templates() {
+    if (!s_templates) {
+        s_templates = LoadTemplates();
+    }
+    return *s_templates;
+}
+
+TemplateStore::TemplateMap TemplateStore::LoadTemplates() {
+    const ElapsedLog elapsed;
+    if (s_resources == nullptr) {
+        throw std::logic_error(
+            "TemplateStore::Templates: no resources to load from; call "
+            "TemplateStore::UseResources first");
+    }
+    TemplateMap map;
+    AddFolder<LabyrinthObject>(*s_resources, LabyrinthObjectsFolder, map);
+    AddFolder<CoinBehavior>(*s_resources, CoinsFolder, map);
+    AddFolder<PathObject>(*s_resources, PathObjectsFolder, map);
+    return map;
+}
+
+std::shared_ptr<const JsonTemplate> TemplateStore::ByName(const std::string& name) {
+    const TemplateMap& map = Templates();
+    const auto found = map.find(name);
+    if (found == map.end()) {
+        throw std::out_of_range("TemplateStore: no template named '" + name + "'");
+    }
+    return found->second;
+}
+
+SceneObject& TemplateStore::PrototypeOf(const ObjectTemplate& original) {
+    const auto* loaded = dynamic_cast<const JsonTemplate*>(&original);
+    if (loaded == nullptr) {
+        throw std::invalid_argument("TemplateStore::PrototypeOf: the template '" + original.Name() +
+                                    "' has no prototype to query; load it as a JsonTemplate");
+    }
+    return loaded->Prototype();
+}
+
+void TemplateStore::ResetForTests() {
+    s_resources = nullptr;
+    s_templates.reset();
+}
+
+}  // namespace mm::game

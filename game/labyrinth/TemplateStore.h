@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mm {
+class JsonTemplate;
+class ObjectTemplate;
+class Resources;
+class SceneObject;
+}  // namespace mm
+
+namespace mm::game {
+
+// Every template of the labyrinth, loaded once per process from the resource folders
+// "Models/LabyrinthObjects" (boxes and the container), "Models/Coins" and "Models/PathObjects",
+// and handed out by name.
+class TemplateStore {
+public:
+    using TemplateMap = std::map<std::string, std::shared_ptr<const JsonTemplate>, std::less<>>;
+
+    static constexpr const char* LabyrinthObjectsFolder = "Models/LabyrinthObjects";
+    static constexpr const char* CoinsFolder = "Models/Coins";
+    static constexpr const char* PathObjectsFolder = "Models/PathObjects";
+
+    TemplateStore() = delete;
+
+    // Where the folders are read from; must be set before the first access and outlive it.
+    static void UseResources(Resources* resources);
+
+    // The map, loaded on first access. A name clash or a missing source fails the access (after
+    // the elapsed time is logged) and leaves the map unset, so the next access tries again.
+    static const TemplateMap& Templates();
+    // Throws std::out_of_range for a name that is not in the map.
+    static std::shared_ptr<const JsonTemplate> ByName(const std::string& name);
+
+    // The live, inactive tree of a loaded template, to measure and query without building it.
+    // Throws std::invalid_argument for a template that has none.
+    static SceneObject& PrototypeOf(const ObjectTemplate& original);
+
+    static void ResetForTests();
+
+private:
+    static TemplateMap LoadTemplates();
+
+    static inline Resources* s_resources = nullptr;
+    static inline std::optional<TemplateMap> s_templates;
+};
+
+}  // namespace mm::game

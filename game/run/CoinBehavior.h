@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+#include "game/run/Collidable.h"
+#include "game/run/ICoinVisitor.h"
+
+namespace mm::game {
+
+// A cheese coin: it bobs and spins where it was placed, and reports the mouse once.
+class CoinBehavior : public Collidable {
+public:
+    static constexpr float RotationSpeed = 250.0f;  // degrees per second about the vertical
+    static constexpr float Omega = 250.0f;          // degrees per second of the bobbing
+    static constexpr float Amplitude = 0.1f;
+    static constexpr float OmegaRadians = 4.363323f;
+
+    using Collidable::Accept;
+    virtual void Accept(ICoinVisitor& visitor) { visitor.VisitCoin(*this); }
+
+    const Vector3& BasePosition() const { return _basePosition; }
+
+    void OnTriggerEnter(Collider& other) override { ReportTriggerOnce(other, *this); }
+
+protected:
+    // The base is taken at the first update, not when first enabled: the builder moves a new
+    // coin into its container after it has been instantiated.
+    void Start() override;
+    void Update() override;
+
+private:
+    Vector3 _basePosition;
+    float _elapsedTime = 0.0f;
+};
+
+}  // namespace mm::game
