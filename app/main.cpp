@@ -10,8 +10,12 @@
 #include "app/CommandLine.h"
 #include "app/DemoOverlay.h"
 #include "app/DemoScene.h"
+#include "app/GameData.h"
+#include "app/DemoTapSound.h"
 #include "app/GameSetup.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
@@ -61,12 +65,24 @@ std::unique_ptr<mm::IInputBackend> ScriptedInput(const mm::app::Options& options
     return std::make_unique<mm::ScriptedInputBackend>(mm::InputScript::Load(*options.InputScript));
 }
 
+// The Demo scene's overlay and its tap sound (the "whoop" clip, when the assets have it).
+void AddDemoExtras(mm::app::GameSetup& setup) {
+    mm::SceneObject::Create("Debug Overlay").AddComponent<mm::app::DemoOverlay>();
+    auto& speaker = mm::SceneObject::Create("Tap Sound");
+    auto& source = speaker.AddComponent<mm::AudioSource>();
+    source.SetPlayOnLoad(false);
+    try {
+        source.SetClip(setup.Assets().Get<mm::AudioClip>("whoop"));
+    } catch (const std::exception& e) {
+        mm::Log::Exception(e, "Demo scene");
+    }
+    speaker.AddComponent<mm::app::DemoTapSound>().SetSource(source);
+}
+
 // The scenes the executable knows, and the one --scene names, loading from the first frame.
-void StartScene(mm::Engine& engine, const mm::app::Options& options) {
+void StartScene(mm::Engine& engine, const mm::app::Options& options, mm::app::GameSetup& setup) {
     mm::SceneManager& scenes = engine.Scenes();
-    mm::app::RegisterDemoScene(scenes, [](mm::Scene&) {
-        mm::SceneObject::Create("Debug Overlay").AddComponent<mm::app::DemoOverlay>();
-    });
+    mm::app::RegisterDemoScene(scenes, [&setup](mm::Scene&) { AddDemoExtras(setup); });
     if (!options.Scene) {
         return;
     }
@@ -76,7 +92,7 @@ void StartScene(mm::Engine& engine, const mm::app::Options& options) {
     (void)scenes.LoadSceneAsync(*options.Scene);
 }
 
-void RunHeadless(const mm::app::Options& options, const mm::app::GameSetup& setup) {
+void RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
     if (options.Screenshot) {
         mm::Log::Info("--screenshot: no window is shown when headless, so no picture is written");
     }
@@ -87,7 +103,7 @@ void RunHeadless(const mm::app::Options& options, const mm::app::GameSetup& setu
                      std::make_unique<mm::NullAudioBackend>());
     runner.GetEngine().AddSystem(
         std::make_unique<mm::RenderSystem>(std::make_unique<mm::NullRenderBackend>()));
-    StartScene(runner.GetEngine(), options);
+    StartScene(runner.GetEngine(), options, setup);
     // Last, so that the overlays are drawn over the 3D scene.
     runner.GetEngine().AddSystem(
         std::make_unique<mm::GuiSystem>(std::make_unique<mm::NullQuadBackend>()));
@@ -117,7 +133,7 @@ void WriteScreenshot(const mm::GlContext& context, const mm::SdlWindow& window,
     }
 }
 
-void RunWindowed(const mm::app::Options& options, const mm::app::GameSetup& setup) {
+void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
     mm::SdlWindow window("Maze Mouse", options.WindowWidth, options.WindowHeight);
     mm::GlContext context(window.Native());
     mm::Log::Info("OpenGL " + context.Version());
@@ -137,7 +153,7 @@ void RunWindowed(const mm::app::Options& options, const mm::app::GameSetup& setu
                      mm::AudioSystem::OpenDefaultBackend());
     engine.AddSystem(std::make_unique<mm::RenderSystem>(
         std::make_unique<mm::GlRenderBackend>(context.IsEs(), setup.Assets().Root())));
-    StartScene(engine, options);
+    StartScene(engine, options, setup);
     // Last, so that the overlays are drawn over the 3D scene.
     engine.AddSystem(
         std::make_unique<mm::GuiSystem>(std::make_unique<mm::GlQuadBackend>(context.IsEs())));
@@ -212,7 +228,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { s_interrupted = 1; });
     std::signal(SIGTERM, [](int) { s_interrupted = 1; });
     try {
-        const mm::app::GameSetup setup(assets);
+        mm::app::GameSetup setup(assets);
+        const mm::app::GameData gameData(options, assets, setup);
         if (options.Headless) {
             RunHeadless(options, setup);
         } else {
