@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace mm {
+namespace {
+
+using test::UiWorld;
+
+RectTransform& Child(RectTransform& parent, const char* name, float preferredWidth,
+                     float preferredHeight, float flexibleWidth = -1) {
+    auto& rect = UiWorld::MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
+    auto& element = rect.GetSceneObject().AddComponent<LayoutElement>();
+    element.SetPreferredSize(0, preferredWidth);
+    element.SetPreferredSize(1, preferredHeight);
+    element.SetFlexibleSize(0, flexibleWidth);
+    return rect;
+}
+
+TEST(LayoutTest, AVerticalGroupStacksItsChildrenAndAFitterWrapsThem) {
+    UiWorld world;
+    Canvas& canvas = UiWorld::MakeCanvas();
+    world.Step();
+    auto& column =
+        UiWorld::MakeRect("Column", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 10}, {0.5f, 1});
+    auto& group = column.GetSceneObject().AddComponent<VerticalLayoutGroup>();
+    group.SetPadding({10, 20, 30, 40});
+    group.SetSpacing(5);
+    group.SetChildForceExpand(1, false);
+    column.GetSceneObject().AddComponent<ContentSizeFitter>().SetFit(
+        1, ContentSizeFitter::FitMode::PreferredSize);
+    auto& a = Child(column, "A", 100, 50);
+    auto& b = Child(column, "B", 100, 100);
+    auto& hidden = Child(column, "Hidden", 100, 500);
+    hidden.GetSceneObject().SetActive(false);
+    auto& c = Child(column, "C", 100, 50);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+
+    EXPECT_FLOAT_EQ(column.Size().y, 30 + 50 + 5 + 100 + 5 + 50 + 40);
+    const Rect top = column.ScreenRect();
+    const float left = top.xMin() + 10;
+    const float width = 300 - 30;
+    const auto expectAt = [&](RectTransform& rect, float fromTop, float height) {
+        const Rect screen = rect.ScreenRect();
+        EXPECT_FLOAT_EQ(screen.xMin(), left) << rect.GetSceneObject().Name();
+        EXPECT_FLOAT_EQ(screen.width, width) << "the width is the column's, children expand";
+        EXPECT_FLOAT_EQ(screen.yMax(), top.yMax() - fromTop);
+        EXPECT_FLOAT_EQ(screen.height, height);
+    };
+    expectAt(a, 30, 50);
+    expectAt(b, 85, 100);
+    expectAt(c, 190, 50);
+}
+
+TEST(LayoutTest, AHorizontalGroupSharesTheSurplusByFlexibleSize) {
+    UiWorld world;
+    Canvas& canvas = UiWorld::MakeCanvas();
+    world.Step();
+    auto& row = UiWorld::MakeRect("Row", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700, 100});
+    auto& group = row.GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+    group.SetChildForceExpand(0, false);
+    auto& fixed = Child(row, "Fixed", 100, 50);
+    auto& one = Child(row, "One", 100, 50, 1);
+    auto& three = Child(row, "Three", 100, 50, 3);
+    world.Step();
+    EXPECT_FLOAT_EQ(fixed.Size().x, 100);
+    EXPECT_FLOAT_EQ(one.Size().x, 100 + 400 * 0.25f);
+    EXPECT_FLOAT_EQ(three.Size().x, 100 + 400 * 0.75f);
+    EXPECT_FLOAT_EQ(three.ScreenRect().xMax(), row.ScreenRect().xMax());
+    EXPECT_FLOAT_EQ(fixed.Size().y, 100) << "across the row children take its height";
+}
+
+TEST(LayoutTest, AFitterSizesATextToItsPreferredSize) {
+    UiWorld world;
+    Canvas& canvas = UiWorld::MakeCanvas();
+    Text& text = UiWorld::MakeGraphic<Text>("Label", canvas, {}, {10, 10});
+    text.SetFontSize(40);
+    text.SetText("Hello");
+    auto& fitter = text.GetSceneObject().AddComponent<ContentSizeFitter>();
+    fitter.SetFit(0, ContentSizeFitter::FitMode::PreferredSize);
+    fitter.SetFit(1, ContentSizeFitter::FitMode::PreferredSize);
+    world.Step();
+    const Vector2 short_ = text.GetRectTransform().Size();
+    text.SetText("Hello, world");
+    LayoutRebuilder::ForceRebuildLayoutImmediate(text.GetRectTransform());
+    const Vector2 wide = text.GetRectTransform().Size();
+    EXPECT_GT(short_.x, 40);
+    EXPECT_GT(wide.x, short_.x * 1.8f);
+    EXPECT_FLOAT_EQ(wide.y, short_.y);
+    EXPECT_EQ(text.Mesh().Lines, 1) << "the preferred width holds the text on one line";
+}
+
+}  // namespace
+}  // namespace mm
