@@ -54,6 +54,8 @@ const std::map<std::string, Flag>& Flags() {
         {"--screenshot", {true, [](Options& o, const std::string& v) { o.Screenshot = v; }}},
         {"--input-script", {true, [](Options& o, const std::string& v) { o.InputScript = v; }}},
         {"--assets", {true, [](Options& o, const std::string& v) { o.Assets = v; }}},
+        {"--data-dir", {true, [](Options& o, const std::string& v) { o.DataDir = v; }}},
+        {"--device-id", {true, [](Options& o, const std::string& v) { o.DeviceId = v; }}},
         {"--scene", {true, [](Options& o, const std::string& v) { o.Scene = v; }}},
     };
     return flags;
@@ -91,6 +93,10 @@ std::string Usage() {
            "  --screenshot FILE     write the last frame shown as a PNG (not when headless)\n"
            "  --input-script FILE   take touches and keys from a script (see the README)\n"
            "  --assets DIR          the assets folder (default: the one beside the executable)\n"
+           "  --data-dir DIR        the folder of the save file, settings and log (default:\n"
+           "                        $XDG_DATA_HOME/maze-mouse)\n"
+           "  --device-id ID        the device identifier that scrambles the save file\n"
+           "                        (default: this machine's)\n"
            "  --scene NAME          start with this scene (\"Demo\": meshes, fog, particles)\n"
            "  --help                show this text\n";
 }

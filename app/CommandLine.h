@@ -22,6 +22,10 @@ struct Options {
     std::optional<std::string> Scene;
     // The assets folder; by default the one beside the executable.
     std::string Assets;
+    // The persistent data directory (save file, settings, log); by default the user's.
+    std::string DataDir;
+    // The device identifier that scrambles the save file; by default this machine's.
+    std::optional<std::string> DeviceId;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message

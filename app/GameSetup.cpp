@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/MainThreadPump.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/SceneRenderingRegistration.h"
 #include "engine/scene/Engine.h"
@@ -30,6 +31,7 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
 
 void GameSetup::AddSystems(Engine& engine, std::unique_ptr<InputSystem> input,
                            std::unique_ptr<IAudioBackend> audio) const {
+    engine.AddSystem(std::make_unique<MainThreadPump>());
     engine.AddSystem(std::move(input));
     engine.AddSystem(std::make_unique<AnimationSystem>(&_registry));
     engine.AddSystem(std::make_unique<PhysicsSystem>());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/scene/Resources.h"
+
+namespace mm::app {
+
+class GameSetup;
+
+// The game's data for one run, set up as the home scene does at start: the platform services
+// over the data directory (the engine log's file "Player.log" beside the save file), the
+// labyrinth templates that the presets name, error reporting and the application model (which
+// reads or creates the save file and signs the player in). The sign-in completes in the first
+// frames, through the main-thread queue. Undone in reverse order at the end of the run.
+class GameData {
+public:
+    static constexpr const char* LogFileName = "Player.log";
+
+    GameData(const Options& options, const std::filesystem::path& assets, GameSetup& setup);
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+private:
+    std::unique_ptr<Resources> _resources;
+};
+
+}  // namespace mm::app
