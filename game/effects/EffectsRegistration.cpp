@@ -5,11 +5,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/effects/ChangeColor.h"
 #include "game/effects/EmissiveOscillator.h"
+#include "game/effects/FrameCycler.h"
 #include "game/effects/ObjectPoser.h"
 #include "game/effects/ParticleBlinking.h"
 #include "game/effects/RendererBlinking.h"
 #include "game/effects/SimpleRotate.h"
 #include "game/effects/SkinnedObjectBlinking.h"
+#include "game/effects/UiBlinking.h"
 
 namespace mm::game {
 
@@ -28,6 +30,7 @@ void RegisterEffectsComponents(ComponentRegistry& registry) {
     AddBlinking<RendererBlinking<>>(registry, "RendererBlinking");
     AddBlinking<ParticleBlinking>(registry, "ParticleBlinking");
     AddBlinking<SkinnedObjectBlinking>(registry, "SkinnedObjectBlinking");
+    AddBlinking<UiBlinking>(registry, "UiBlinking");
     registry.Add<SimpleRotate>("SimpleRotate");
     registry.Add<EmissiveOscillator>("EmissiveOscillator");
     registry.Add<ObjectPoser>("ObjectPoser")
@@ -38,6 +41,12 @@ void RegisterEffectsComponents(ComponentRegistry& registry) {
         .Setting<float>("NormalizedAnimationTime", [](ObjectPoser& poser, float time) {
             poser.NormalizedAnimationTime = time;
         });
+    registry.Add<FrameCycler>("FrameCycler")
+        .Setting<float>("FPS", [](FrameCycler& cycler, float fps) { cycler.FPS = fps; })
+        .Setting<std::vector<std::shared_ptr<Sprite>>>(
+            "Frames", [](FrameCycler& cycler, std::vector<std::shared_ptr<Sprite>> frames) {
+                cycler.Frames.assign(frames.begin(), frames.end());
+            });
     registry.Add<ChangeColor>("ChangeColor")
         .Setting<mm::Color>("Color",
                             [](ChangeColor& change, mm::Color color) { change.Color = color; });

@@ -6,7 +6,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/effects/RendererBlinking.h"
+#include "game/effects/UiBlinking.h"
 
 namespace mm::game {
 namespace {
@@ -66,6 +68,25 @@ TEST_F(BlinkingTest, DisablingInAHiddenPhaseLeavesTheRenderersVisible) {
     EXPECT_TRUE(recorder.Watched->Enabled());
     runner.Step(6);
     EXPECT_EQ(recorder.Pattern, "xxxxxxxxxx");
+}
+
+TEST(UiBlinkingTest, BlinksItsOwnCanvasGroupByAlpha) {
+    HeadlessRunner runner{Time::FixedDeltaTime};
+    auto& panel = SceneObject::Create("Time");
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& child = SceneObject::Create("Digits", &panel.GetTransform()).AddComponent<CanvasGroup>();
+    auto& blinking = panel.AddComponent<UiBlinking>();
+    blinking.SetInterval(2, 1);
+    std::string pattern;
+    for (int step = 0; step < 6; ++step) {
+        runner.Step();
+        pattern += group.Alpha() == 1 ? 'x' : group.Alpha() == 0 ? '.' : '?';
+    }
+    // The visible phase begun when it was enabled keeps its 4 steps; the new rhythm follows.
+    EXPECT_EQ(pattern, "xxx.xx");
+    EXPECT_EQ(child.Alpha(), 1);
+    blinking.Activate(false);
+    EXPECT_EQ(group.Alpha(), 1);
 }
 
 }  // namespace
