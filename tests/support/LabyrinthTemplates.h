@@ -117,6 +117,23 @@ public:
                 {"children", children}};
     }
 
+    // A trap 0.4 deep whose trigger volume stands 0.5 ahead of it in running direction (-z).
+    static nlohmann::json MouseTrap(const std::string& name) {
+        return {{"name", name},
+                {"components",
+                 {{{"type", "MouseTrap"},
+                   {"extentObject", "Board"},
+                   {"triggerColliderObject", "Zone"}}}},
+                {"children",
+                 {{{"name", "Board"},
+                   {"components",
+                    {{{"type", "MeshFilter"}, {"mesh", "Box"}}, {{"type", "MeshRenderer"}}}},
+                   {"transform", {{"scale", {0.3, 0.05, 0.4}}}}},
+                  {{"name", "Zone"},
+                   {"transform", {{"position", {0, 0.1, -0.5}}}},
+                   {"components", {{{"type", "BoxCollider"}, {"isTrigger", true}}}}}}}};
+    }
+
     ComponentRegistry& Registry() { return _registry; }
 
 private:

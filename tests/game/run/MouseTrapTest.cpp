@@ -8,25 +8,10 @@
 namespace mm::game {
 namespace {
 
-// A trap whose trigger volume stands 0.5 ahead of it in running direction (-z).
-nlohmann::json TrapTree() {
-    return {
-        {"name", "MouseTrap"},
-        {"components",
-         {{{"type", "MouseTrap"}, {"extentObject", "Board"}, {"triggerColliderObject", "Zone"}}}},
-        {"children",
-         {{{"name", "Board"},
-           {"components", {{{"type", "MeshFilter"}, {"mesh", "Box"}}, {{"type", "MeshRenderer"}}}},
-           {"transform", {{"scale", {0.3, 0.05, 0.4}}}}},
-          {{"name", "Zone"},
-           {"transform", {{"position", {0, 0.1, -0.5}}}},
-           {"components", {{{"type", "BoxCollider"}, {"isTrigger", true}}}}}}}};
-}
-
 TEST(MouseTrapTest, ATurnedTrapStillHasItsTriggerStraightAheadAfterTheContainerTurn) {
     HeadlessRunner runner;
     test::LabyrinthTemplates templates;
-    const auto trap = templates.Make(TrapTree());
+    const auto trap = templates.Make(test::LabyrinthTemplates::MouseTrap("MouseTrap"));
 
     // Placed with a yaw of 30°, then turned with its container by 90°, as the builder does.
     SceneObject& placed = Instantiate(*trap, Vector3(0.25f, 0.1f, 0), Quaternion::Euler(0, 30, 0));
@@ -46,7 +31,8 @@ TEST(MouseTrapTest, ATurnedTrapStillHasItsTriggerStraightAheadAfterTheContainerT
 TEST(MouseTrapTest, ClaimsTwiceTheHalfDepthOfItsExtentObject) {
     HeadlessRunner runner;
     test::LabyrinthTemplates templates;
-    SceneObject& placed = Instantiate(*templates.Make(TrapTree()));
+    SceneObject& placed =
+        Instantiate(*templates.Make(test::LabyrinthTemplates::MouseTrap("MouseTrap")));
     EXPECT_FLOAT_EQ(placed.GetComponent<MouseTrap>()->GetExtentOnZ(), 0.4f);
 }
 
