@@ -13,6 +13,7 @@
 #include "engine/render/SceneRenderingRegistration.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonTemplate.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace mm::app {
 
@@ -22,10 +23,12 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
     RegisterPhysicsComponents(_registry);
     RegisterAnimationComponents(_registry);
     RegisterAudioComponents(_registry);
+    RegisterUiComponents(_registry);
 
     RegisterRenderAssets(_assets);
     RegisterAnimationAssets(_assets);
     RegisterAudioAssets(_assets);
+    RegisterUiAssets(_assets);
     JsonTemplate::RegisterLoader(_assets, _registry);
 }
 

@@ -13,6 +13,7 @@
 #include "app/DemoTapSound.h"
 #include "app/GameData.h"
 #include "app/GameSetup.h"
+#include "app/UiDemoScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -39,6 +40,7 @@
 #include "engine/scene/PausableClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SystemClock.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/GlContext.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/SdlWindow.h"
@@ -83,6 +85,7 @@ void AddDemoExtras(mm::app::GameSetup& setup) {
 void StartScene(mm::Engine& engine, const mm::app::Options& options, mm::app::GameSetup& setup) {
     mm::SceneManager& scenes = engine.Scenes();
     mm::app::RegisterDemoScene(scenes, [&setup](mm::Scene&) { AddDemoExtras(setup); });
+    mm::app::RegisterUiDemoScene(scenes, setup.Assets());
     if (!options.Scene) {
         return;
     }
@@ -104,7 +107,9 @@ void RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
     runner.GetEngine().AddSystem(
         std::make_unique<mm::RenderSystem>(std::make_unique<mm::NullRenderBackend>()));
     StartScene(runner.GetEngine(), options, setup);
-    // Last, so that the overlays are drawn over the 3D scene.
+    runner.GetEngine().AddSystem(
+        std::make_unique<mm::UiSystem>(std::make_unique<mm::NullQuadBackend>()));
+    // Last, so that the overlays are drawn over the 3D scene and the interface.
     runner.GetEngine().AddSystem(
         std::make_unique<mm::GuiSystem>(std::make_unique<mm::NullQuadBackend>()));
     std::int64_t frames = 0;
@@ -154,7 +159,9 @@ void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
     engine.AddSystem(std::make_unique<mm::RenderSystem>(
         std::make_unique<mm::GlRenderBackend>(context.IsEs(), setup.Assets().Root())));
     StartScene(engine, options, setup);
-    // Last, so that the overlays are drawn over the 3D scene.
+    engine.AddSystem(
+        std::make_unique<mm::UiSystem>(std::make_unique<mm::GlQuadBackend>(context.IsEs())));
+    // Last, so that the overlays are drawn over the 3D scene and the interface.
     engine.AddSystem(
         std::make_unique<mm::GuiSystem>(std::make_unique<mm::GlQuadBackend>(context.IsEs())));
     mm::Application::SetMoveToBackHandler([&window] { window.Minimise(); });

@@ -154,7 +154,7 @@ void RegisterGraphicTypes(ComponentRegistry& registry) {
     image
         .Setting<std::shared_ptr<Sprite>>(
             "sprite", [](Image& i, std::shared_ptr<Sprite> s) { i.SetSprite(std::move(s)); })
-        .Setting("type", &Image::SetType)
+        .Setting("imageType", &Image::SetType)
         .Setting("preserveAspect", &Image::SetPreserveAspect);
     GraphicSettings(std::move(image));
     auto raw = registry.Add<RawImage>("RawImage");
