@@ -22,14 +22,16 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
-    static int Run(const std::string& arguments) {
+    // Each run keeps its data (save file, settings, log) in the test's folder, not the user's.
+    int Run(const std::string& arguments) const {
         const bool xvfb = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
         const std::string display =
             xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " : "SDL_VIDEODRIVER=offscreen ";
         const std::string command =
             "ASAN_OPTIONS=detect_leaks=0 MESA_GL_VERSION_OVERRIDE=3.3 "
             "MESA_GLSL_VERSION_OVERRIDE=330 " +
-            display + MM_EXECUTABLE + " " + arguments + " > /dev/null 2>&1";
+            display + MM_EXECUTABLE + " --data-dir " + (_folder / "data").string() + " " +
+            arguments + " > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
