@@ -14,6 +14,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonTemplate.h"
 #include "engine/ui/UiRegistration.h"
+#include "game/audio/AudioRegistration.h"
+#include "game/effects/EffectsRegistration.h"
+#include "game/input/InputRegistration.h"
+#include "game/labyrinth/LabyrinthRegistration.h"
 
 namespace mm::app {
 
@@ -24,6 +28,10 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
     RegisterAnimationComponents(_registry);
     RegisterAudioComponents(_registry);
     RegisterUiComponents(_registry);
+    game::RegisterEffectsComponents(_registry);
+    game::RegisterInputComponents(_registry);
+    game::RegisterGameAudioComponents(_registry);
+    game::RegisterLabyrinthComponents(_registry);
 
     RegisterRenderAssets(_assets);
     RegisterAnimationAssets(_assets);
