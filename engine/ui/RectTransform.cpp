@@ -64,10 +64,12 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 size = _sizeDelta;
-    if (const RectTransform* parent = ParentRect(); parent != nullptr && !_drivenByCanvas) {
-        size += Vector2::Scale(parent->Size(), _anchorMax - _anchorMin);
-    }
+    const RectTransform* parent = _drivenByCanvas ? nullptr : ParentRect();
+    return RectWithin(parent != nullptr ? parent->Size() : Vector2::zero());
+}
+
+Rect RectTransform::RectWithin(Vector2 parentSize) const {
+    const Vector2 size = _sizeDelta + Vector2::Scale(parentSize, _anchorMax - _anchorMin);
     return {-Vector2::Scale(_pivot, size), size};
 }
 
@@ -91,12 +93,17 @@ Rect RectTransform::ScreenRect() const {
     return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
 }
 
-void RectTransform::ApplyOwnPosition() {
-    const RectTransform* parent = ParentRect();
-    if (parent == nullptr || _drivenByCanvas) {
+void RectTransform::Apply() {
+    const RectTransform* parent = _drivenByCanvas ? nullptr : ParentRect();
+    if (parent == nullptr) {
+        ApplyBelow(GetRect());
         return;
     }
-    const Rect parentRect = parent->GetRect();
+    ApplyWithin(parent->GetRect());
+}
+
+// The parent's rectangle is handed down, so a pass over a tree reads each rectangle once.
+void RectTransform::ApplyWithin(const Rect& parentRect) {
     const Vector2 anchorPoint =
         parentRect.position() +
         Vector2::Scale(parentRect.size(), Lerp(_anchorMin, _anchorMax, _pivot));
@@ -106,14 +113,14 @@ void RectTransform::ApplyOwnPosition() {
     if (current.x != position.x || current.y != position.y) {
         transform.SetLocalPosition({position.x, position.y, current.z});
     }
+    ApplyBelow(RectWithin(parentRect.size()));
 }
 
-void RectTransform::Apply() {
-    ApplyOwnPosition();
+void RectTransform::ApplyBelow(const Rect& rect) {
     const SceneObject& object = GetSceneObject();
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (auto* child = object.GetChild(i).GetComponent<RectTransform>()) {
-            child->Apply();
+            child->ApplyWithin(rect);
         }
     }
 }

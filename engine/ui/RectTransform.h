@@ -56,7 +56,9 @@ private:
 
     // A root canvas places its own rectangle over the screen.
     void DriveAsRootCanvas(Vector2 size);
-    void ApplyOwnPosition();
+    Rect RectWithin(Vector2 parentSize) const;
+    void ApplyWithin(const Rect& parentRect);
+    void ApplyBelow(const Rect& rect);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
