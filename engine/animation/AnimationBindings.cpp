@@ -23,7 +23,6 @@ struct ValueTraits;
 template <>
 struct ValueTraits<float> {
     static constexpr int Channels = 1;
-    static constexpr std::string_view Names = "";
     static void ToFloats(float v, float* out) { out[0] = v; }
     static float FromFloats(const float* in) { return in[0]; }
 };
@@ -31,7 +30,6 @@ struct ValueTraits<float> {
 template <>
 struct ValueTraits<bool> {
     static constexpr int Channels = 1;
-    static constexpr std::string_view Names = "";
     static void ToFloats(bool v, float* out) { out[0] = v ? 1.0f : 0.0f; }
     static bool FromFloats(const float* in) { return in[0] > 0.5f; }
 };
