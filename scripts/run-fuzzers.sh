@@ -13,7 +13,9 @@ vectors=${MM_VECTORS_DIR:-$source_dir/../shared/vectors}
 cxx=$(command -v clang++-14 || command -v clang++)
 cc=$(command -v clang-14 || command -v clang)
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
-flags+=" -fno-omit-frame-pointer"
+# clang 14 cannot emit coroutines under the coverage instrumentation together with the
+# function-type check ("Cannot represent a difference across sections"): leave that one check out.
+flags+=" -fno-sanitize=function -fno-omit-frame-pointer"
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
