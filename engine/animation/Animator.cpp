@@ -330,17 +330,11 @@ void Animator::Pose() {
     for (std::size_t l = 0; l < _layers.size(); ++l) {
         const LayerPlayback& layer = _layers[l];
         _bindings.BeginLayer();
-        for (const auto* playing : {&layer.Current(), &layer.Next()}) {
-            if (playing->State < 0) {
-                continue;
-            }
-            const bool loop = layer.StateAt(playing->State).Loop;
-            layer.ForEachClip(playing->State, _parameters, [&](int clip, float weight) {
-                const auto& asset = *_controller->Clips()[static_cast<std::size_t>(clip)];
-                _bindings.AddClip(clip, ClipTime(asset, playing->Time, loop),
-                                  weight * playing->Weight);
+        ForEachPlayingClip(
+            layer, [&](int clip, const AnimationClip& asset, const LayerPlayback::Playing& playing,
+                       bool loop, float weight) {
+                _bindings.AddClip(clip, ClipTime(asset, playing.Time, loop), weight);
             });
-        }
         _bindings.EndLayer(l == 0, _controller->Layers()[l].Weight);
     }
     _bindings.Write();
@@ -353,7 +347,22 @@ void Animator::CollectRootMotion() {
     if (_layers.empty()) {
         return;
     }
-    const LayerPlayback& layer = _layers.front();
+    ForEachPlayingClip(_layers.front(),
+                       [&](int, const AnimationClip& asset, const LayerPlayback::Playing& playing,
+                           bool loop, float weight) {
+                           if (!asset.HasRootMotion()) {
+                               return;
+                           }
+                           const RootPose from = RootAt(asset, playing.Previous, loop);
+                           const RootPose to = RootAt(asset, playing.Time, loop);
+                           _deltaPosition += (to.Position - from.Position) * weight;
+                           _deltaYaw += (to.Yaw - from.Yaw) * weight;
+                       });
+}
+
+// The clips of the layer's current and next state, each with its weight in the blend.
+template <class Visit>
+void Animator::ForEachPlayingClip(const LayerPlayback& layer, Visit&& visit) const {
     for (const auto* playing : {&layer.Current(), &layer.Next()}) {
         if (playing->State < 0) {
             continue;
@@ -361,14 +370,7 @@ void Animator::CollectRootMotion() {
         const bool loop = layer.StateAt(playing->State).Loop;
         layer.ForEachClip(playing->State, _parameters, [&](int clip, float weight) {
             const auto& asset = *_controller->Clips()[static_cast<std::size_t>(clip)];
-            if (!asset.HasRootMotion()) {
-                return;
-            }
-            const RootPose from = RootAt(asset, playing->Previous, loop);
-            const RootPose to = RootAt(asset, playing->Time, loop);
-            const float w = weight * playing->Weight;
-            _deltaPosition += (to.Position - from.Position) * w;
-            _deltaYaw += (to.Yaw - from.Yaw) * w;
+            visit(clip, asset, *playing, loop, weight * playing->Weight);
         });
     }
 }

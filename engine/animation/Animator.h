@@ -118,6 +118,8 @@ private:
     std::vector<AnimatorClipInfo> ClipsOf(int layer, const LayerPlayback::Playing& playing) const;
     void Pose();
     void CollectRootMotion();
+    template <class Visit>
+    void ForEachPlayingClip(const LayerPlayback& layer, Visit&& visit) const;
     void CollectEvents(const LayerPlayback& layer, const LayerPlayback::Playing& playing);
     void MoveBody();
 
