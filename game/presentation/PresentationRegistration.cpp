@@ -1,0 +1,36 @@
+#include "game/presentation/PresentationRegistration.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/presentation/CollectIndicator.h"
+#include "game/presentation/Error.h"
+#include "game/presentation/GameOver.h"
+#include "game/presentation/Info.h"
+#include "game/presentation/Loading.h"
+#include "game/presentation/PopUp.h"
+#include "game/presentation/PopUps.h"
+#include "game/presentation/Warning.h"
+#include "game/run/HitBar.h"
+
+namespace mm::game {
+
+void RegisterPresentationComponents(ComponentRegistry& registry) {
+    registry.Add<PopUp>("PopUp");
+    registry.Add<Loading>("Loading");
+    registry.Add<Info>("Info");
+    registry.Add<Warning>("Warning");
+    registry.Add<Error>("Error");
+    registry.Add<CollectIndicator>("CollectIndicator")
+        .Setting<Ref<Text>>("indicator", [](CollectIndicator& indicator, Ref<Text> text) {
+            indicator.Indicator = text;
+        });
+    registry.Add<GameOver>("GameOver")
+        .Setting<Ref<ParticleSystem>>(
+            "particle", [](GameOver& g, Ref<ParticleSystem> p) { g.SetParticle(p.Get()); })
+        .Setting<Ref<Image>>("snap", [](GameOver& g, Ref<Image> image) { g.SetSnap(image.Get()); })
+        .Setting<Ref<Image>>("timeout",
+                             [](GameOver& g, Ref<Image> image) { g.SetTimeout(image.Get()); });
+    registry.Add<PopUps>("PopUps");
+    registry.Add<HitBar>("HitBar");
+}
+
+}  // namespace mm::game
