@@ -1,0 +1,129 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerReader.h"
+#include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/HeadlessRunner.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "game/effects/RendererBlinking.h"
+#include "game/effects/SimpleRotate.h"
+#include "game/input/IInputImplementator.h"
+#include "game/input/InputListener.h"
+#include "game/run/Player.h"
+
+namespace mm::test {
+
+// The steering a test gives the mouse, read like the swipe area's.
+class ScriptedSteering final : public Component, public game::IInputImplementator {
+public:
+    float Horizontal = 0;
+    bool Jump = false;
+    float GetHorizontal() override { return Horizontal; }
+    bool GetJump() override { return Jump; }
+};
+
+// The mouse's controller: a run blend (idle 0, run 3.5 moving 3.5 units a second towards -z)
+// and a jump of one second up and one down.
+inline std::shared_ptr<const AnimatorController> MouseController() {
+    const nlohmann::json json = {
+        {"parameters",
+         {{{"name", "Speed"}, {"type", "float"}}, {{"name", "Jump"}, {"type", "bool"}}}},
+        {"clips",
+         {{"Idle", {{"length", 1}, {"curves", nlohmann::json::array()}}},
+          {"Run",
+           {{"length", 1},
+            {"curves", nlohmann::json::array()},
+            {"rootMotion", {{"z", {{0, 0}, {1, -3.5}}}}}}},
+          {"JumpStart",
+           {{"length", 1},
+            {"curves", nlohmann::json::array()},
+            {"rootMotion", {{"z", {{0, 0}, {1, -3.5}}}, {"y", {{0, 0}, {1, 1}}}}}}},
+          {"JumpEnd",
+           {{"length", 1},
+            {"curves", nlohmann::json::array()},
+            {"rootMotion", {{"z", {{0, 0}, {1, -3.5}}}, {"y", {{0, 0}, {1, -1}}}}}}}}},
+        {"layers",
+         {{{"name", "Base Layer"},
+           {"defaultState", "Move"},
+           {"states",
+            {{{"name", "Move"},
+              {"loop", true},
+              {"blendTree",
+               {{"parameter", "Speed"},
+                {"motions",
+                 {{{"clip", "Idle"}, {"threshold", 0}}, {{"clip", "Run"}, {"threshold", 3.5}}}}}},
+              {"transitions",
+               {{{"to", "JumpStart"},
+                 {"duration", 0},
+                 {"conditions", {{{"parameter", "Jump"}, {"mode", "if"}}}}}}}},
+             {{"name", "JumpStart"},
+              {"clip", "JumpStart"},
+              {"transitions", {{{"to", "JumpEnd"}, {"exitTime", 1}, {"duration", 0}}}}},
+             {{"name", "JumpEnd"},
+              {"clip", "JumpEnd"},
+              {"transitions", {{{"to", "Move"}, {"exitTime", 1}, {"duration", 0}}}}}}}}}}};
+    return AnimatorControllerReader::Read(json, "Mouse.json", "Mouse");
+}
+
+// A headless engine with animation and physics, scripted steering, and a mouse built as its
+// template describes it: body mesh 1 deep, no gravity, dynamic capsule, animator, "Armature", the
+// dizzy effect and the shield.
+class MouseRig {
+public:
+    MouseRig() {
+        Log::SetConsoleEnabled(false);
+        runner.GetEngine().AddSystem(std::make_unique<AnimationSystem>());
+        runner.GetEngine().AddSystem(std::make_unique<PhysicsSystem>());
+        steering = &SceneObject::Create("SwipeArea").AddComponent<ScriptedSteering>();
+        game::InputListener::ScanForControls(SceneManager::Current().ActiveScene());
+    }
+    ~MouseRig() {
+        game::InputListener::ResetForTests();
+        Time::SetTimeScale(1);
+        Log::SetConsoleEnabled(true);
+    }
+
+    game::Player& MakeMouse(Transform* parent = nullptr) {
+        auto& root = SceneObject::Create("Mouse", parent);
+        root.SetActive(false);
+        auto& mesh = root.AddComponent<MeshFilter>();
+        mesh.SetSharedMesh(std::make_shared<Mesh>(MeshPrimitives::Box()));
+        auto& body = root.AddComponent<Rigidbody>();
+        body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+        body.SetUseGravity(false);
+        auto& capsule = root.AddComponent<CapsuleCollider>();
+        capsule.SetDirection(CapsuleCollider::Axis::Z);
+        capsule.SetCenter({0, 0.5f, 0});
+        root.AddComponent<Animator>().SetController(MouseController());
+        auto& armature = SceneObject::Create("Armature", &root.GetTransform());
+        armature.GetTransform().SetLocalPosition({0, 0.1f, 0});
+        auto& dizzy = SceneObject::Create("Dizzy", &root.GetTransform());
+        dizzy.AddComponent<game::SimpleRotate>();
+        dizzy.SetActive(false);
+        auto& shield = SceneObject::Create("Shield", &root.GetTransform());
+        shield.AddComponent<MeshRenderer>();
+        shield.AddComponent<game::RendererBlinking<>>();
+        shield.SetActive(false);
+        auto& player = root.AddComponent<game::Player>();
+        root.SetActive(true);
+        return player;
+    }
+
+    HeadlessRunner runner{1.0 / 50};
+    ScriptedSteering* steering = nullptr;
+};
+
+}  // namespace mm::test
