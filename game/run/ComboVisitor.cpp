@@ -35,7 +35,8 @@ void ComboVisitor::VisitCoin(CoinMultiplier& coin) {
 }
 
 void ComboVisitor::CheckMissed(const CoinBehavior& coin) {
-    if (_count <= 1 || !_startZ || !_currentZ) {
+    // A coin the mouse took earlier in this frame still lies there until the frame ends.
+    if (_count <= 1 || !_startZ || !_currentZ || coin.Triggered()) {
         return;
     }
     if (Utility::InRange(coin.GetTransform().Position().z, *_currentZ, *_startZ)) {
