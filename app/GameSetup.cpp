@@ -18,6 +18,7 @@
 #include "game/effects/EffectsRegistration.h"
 #include "game/input/InputRegistration.h"
 #include "game/labyrinth/LabyrinthRegistration.h"
+#include "game/presentation/PresentationRegistration.h"
 
 namespace mm::app {
 
@@ -32,6 +33,7 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
     game::RegisterInputComponents(_registry);
     game::RegisterGameAudioComponents(_registry);
     game::RegisterLabyrinthComponents(_registry);
+    game::RegisterPresentationComponents(_registry);
 
     RegisterRenderAssets(_assets);
     RegisterAnimationAssets(_assets);
