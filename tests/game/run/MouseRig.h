@@ -83,10 +83,13 @@ inline std::shared_ptr<const AnimatorController> MouseController() {
 // dizzy effect and the shield.
 class MouseRig {
 public:
-    MouseRig() {
+    // Without physics the mouse's contacts are only those a test hands over.
+    explicit MouseRig(bool physics = true) {
         Log::SetConsoleEnabled(false);
         runner.GetEngine().AddSystem(std::make_unique<AnimationSystem>());
-        runner.GetEngine().AddSystem(std::make_unique<PhysicsSystem>());
+        if (physics) {
+            runner.GetEngine().AddSystem(std::make_unique<PhysicsSystem>());
+        }
         steering = &SceneObject::Create("SwipeArea").AddComponent<ScriptedSteering>();
         game::InputListener::ScanForControls(SceneManager::Current().ActiveScene());
     }
