@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/HeadlessRunner.h"
+#include "game/run/Player.h"
+#include "game/run/RunCamera.h"
+#include "game/run/RunController.h"
+#include "game/run/RunRegistration.h"
+#include "tests/support/LabyrinthTemplates.h"
+
+namespace mm::game {
+namespace {
+
+TEST(RunRegistrationTest, TemplatesSetTheSettingsOfTheMouseAndTheCamera) {
+    HeadlessRunner runner;
+    test::LabyrinthTemplates templates;
+    RegisterRunComponents(templates.Registry());
+    const auto made = templates.Make(
+        {{"name", "Run"},
+         {"components", {{{"type", "RunController"}}}},
+         {"children",
+          {{{"name", "Mouse"},
+            {"components",
+             {{{"type", "Player"},
+               {"lockedTurnSmoothing", 20},
+               {"turnSmoothing", 2},
+               {"speedDampTime", 1.5},
+               {"fixed", false}}}}},
+           {{"name", "Camera"},
+            {"components",
+             {{{"type", "RunCamera"}, {"positionSmooth", 4}, {"rotationSmooth", 5}}}}}}}});
+    const SceneObject& root = made->Prototype();
+    ASSERT_NE(root.GetComponent<RunController>(), nullptr);
+    const Player& mouse = *root.GetComponentInChildren<Player>(true);
+    EXPECT_FLOAT_EQ(mouse.lockedTurnSmoothing, 20);
+    EXPECT_FLOAT_EQ(mouse.turnSmoothing, 2);
+    EXPECT_FLOAT_EQ(mouse.speedDampTime, 1.5f);
+    EXPECT_FALSE(mouse.Fixed);
+    const RunCamera& camera = *root.GetComponentInChildren<RunCamera>(true);
+    EXPECT_FLOAT_EQ(camera.PositionSmooth, 4);
+    EXPECT_FLOAT_EQ(camera.RotationSmooth, 5);
+}
+
+}  // namespace
+}  // namespace mm::game
