@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+
+namespace mm::tools {
+
+// One straight leg of a box's corridor: its running direction and the distance between the
+// corners (or box ends) at its two ends.
+struct Leg {
+    enum class Heading { South, East, West };
+    Heading Direction;
+    float Length;
+};
+
+// The plan of one labyrinth box, worked out from its legs: the corridor runs from z = +L/2 to
+// z = -L/2 on the x = 0 axis (L is the sum of the southward legs) and turns by 90° between legs.
+class BoxLayout {
+public:
+    static constexpr float CorridorWidth = 2.0f;
+    static constexpr float WallThickness = 0.3f;
+    // Three slots of this depth take every obstacle and coin group of both stages.
+    static constexpr float MinSlottedLength = 4.35f;
+    static constexpr float MaxContainerLength = 7.0f;
+
+    struct Container {
+        std::string Name;
+        Vector3 Centre;
+        float Yaw;
+        float Length;
+        bool Slotted;
+    };
+    struct Wall {
+        std::string Name;
+        Vector3 Centre;  // on the floor
+        Vector3 Size;    // x and z; the height is the stage's
+        Vector3 Inward;  // towards the corridor
+    };
+    // The outer walls of a corner and the two waypoints around it.
+    struct Corner {
+        std::string Name;
+        Vector3 Before;
+        Vector3 After;
+        std::string SideWall;
+        std::string FrontWall;
+    };
+    struct Cell {
+        Vector3 Centre;
+        Vector3 Size;
+        bool Corner;
+    };
+
+    // Throws std::invalid_argument when the legs do not start and end southwards on the axis.
+    explicit BoxLayout(std::vector<Leg> legs);
+
+    // The same box with east and west swapped.
+    static std::vector<Leg> Mirrored(std::vector<Leg> legs);
+
+    float Length() const { return _length; }
+    float MinX() const { return _minX; }
+    float MaxX() const { return _maxX; }
+    const std::vector<Vector3>& Centreline() const { return _points; }
+    const std::vector<Container>& Containers() const { return _containers; }
+    const std::vector<Wall>& Walls() const { return _walls; }
+    const std::vector<Corner>& Corners() const { return _corners; }
+    // The floor of the corridor: the legs' straight parts and the corner squares, not overlapping.
+    const std::vector<Cell>& Floor() const { return _floor; }
+    // Distance of a point on the floor from the corridor's centre line.
+    float DistanceFromCentreline(const Vector3& point) const;
+
+private:
+    static Vector3 DirectionOf(Leg::Heading heading);
+    void AddLegContainers(std::size_t leg, float start, float end);
+    void AddSideWalls(std::size_t leg, float side);
+    void AddWallPiece(const std::string& name, const Vector3& from, const Vector3& to,
+                      const Vector3& outward);
+
+    std::vector<Leg> _legs;
+    std::vector<Vector3> _directions;
+    std::vector<Vector3> _points;
+    float _length = 0;
+    float _minX = 0;
+    float _maxX = 0;
+    std::vector<Container> _containers;
+    std::vector<Wall> _walls;
+    std::vector<Corner> _corners;
+    std::vector<Cell> _floor;
+};
+
+}  // namespace mm::tools
