@@ -93,6 +93,9 @@ void WagTail(float t, float degrees, float lift, float lag, std::map<std::string
 
 }  // namespace
 
+// The heights never hold still in the air: the mouse falls by gravity wherever its clip does not
+// move it up or down. The stretches where a cut-short jump turns round (the jump start from 0.26
+// on, the jump end from 0.8 - 0.4) rise and sink alike, so that it lands where it took off.
 float MouseAnimation::JumpStartHeight(float t) {
     if (t <= 0.07f) {
         return 0;
@@ -102,22 +105,19 @@ float MouseAnimation::JumpStartHeight(float t) {
         return HopHeight * (1 - q * q);
     }
     if (t <= 0.54f) {
-        return HopHeight;
+        return HopHeight + HopRise * (t - 0.26f) / 0.28f;
     }
-    return HopHeight + (JumpHeight - HopHeight) * Smooth((t - 0.54f) / 0.34f);
+    return HopHeight + HopRise + (JumpHeight - HopHeight - HopRise) * Smooth((t - 0.54f) / 0.46f);
 }
 
 float MouseAnimation::JumpEndHeight(float u) {
-    if (u <= 0.12f) {
-        return JumpHeight;
-    }
     if (u <= 0.36f) {
-        return JumpHeight - (JumpHeight - HopHeight) * Smooth((u - 0.12f) / 0.24f);
+        return JumpHeight - (JumpHeight - HopHeight - HopRise) * Smooth(u / 0.36f);
     }
-    if (u <= 0.68f) {
-        return HopHeight;
+    if (u <= 0.64f) {
+        return HopHeight + HopRise * (0.64f - u) / 0.28f;
     }
-    const float q = std::fmin(1.0f, (u - 0.68f) / 0.2f);
+    const float q = std::fmin(1.0f, (u - 0.64f) / 0.24f);
     return HopHeight * (1 - q * q);
 }
 
@@ -251,7 +251,8 @@ Json MouseAnimation::Layer() {
                     {"duration", 0.04},
                     {"fixedDuration", true},
                     {"conditions", {{{"parameter", "Jump"}, {"mode", "if"}}}}}}}};
-    // Both fades fall where the heights hold still, so every jump lands where it took off.
+    // The fade out of the jump falls on the floor; the one between the two jump states at the
+    // top, where the height hardly changes.
     Json jumpStart = {{"name", "JumpStart"},
                       {"clip", "JumpStart"},
                       {"transitions", {{{"to", "JumpEnd"}, {"exitTime", 0.9}, {"duration", 0.1}}}}};

@@ -22,8 +22,10 @@ public:
     // blended body speed is the blend of their speeds.
     static constexpr float StrideSeconds = 0.3f;
     static constexpr float JumpClipSeconds = 1.0f;
-    // The height held while a jump cut short turns round, and the top of a full jump.
+    // The height where a jump cut short turns round, the little it rises there, and the top of
+    // a full jump.
     static constexpr float HopHeight = 0.9f;
+    static constexpr float HopRise = 0.03f;
     static constexpr float JumpHeight = 1.25f;
 
     // Height of the body above its take-off point over the jump clips' normalized time.

@@ -15,9 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The collider floats this far above the floor: touching it would report the floor as the first
-// contact of every wall collision.
-constexpr float ColliderLift = 0.03f;
 constexpr int TailSegments = 5;
 constexpr int DizzyStars = 4;
 constexpr float DizzyRadius = 0.17f;
@@ -304,13 +301,15 @@ Bounds MouseModel::MeasureSolidParts() const {
 
 nlohmann::ordered_json MouseModel::RootComponents() const {
     const float radius = std::fmin(_bodyBounds.extents.x, _bodyBounds.extents.y);
-    const Vector3 centre{_bodyBounds.center.x, ColliderLift + radius, _bodyBounds.center.z};
+    // Resting on the floor, as the feet do.
+    const Vector3 centre{_bodyBounds.center.x, radius, _bodyBounds.center.z};
     return Json::array({
+        {{"type", "Player"}},
         // Measured, not drawn: its depth is the mouse's.
         {{"type", "MeshFilter"}, {"mesh", "Mouse/Extent"}},
         {{"type", "Rigidbody"},
          {"mass", 1},
-         {"useGravity", false},
+         {"useGravity", true},
          {"freezeRotationX", true},
          {"freezeRotationY", true},
          {"freezeRotationZ", true}},

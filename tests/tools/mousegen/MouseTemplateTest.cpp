@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -17,11 +20,15 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/JsonTemplate.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/effects/AnimationNames.h"
 #include "game/effects/BlinkingBase.h"
 #include "game/effects/EffectsRegistration.h"
 #include "game/effects/SimpleRotate.h"
+#include "game/input/IInputImplementator.h"
+#include "game/input/InputListener.h"
+#include "game/run/Player.h"
+#include "game/run/RunRegistration.h"
 
 namespace mm {
 namespace {
@@ -30,9 +37,19 @@ namespace {
 constexpr float LowObstacleTop = 0.46f;
 // The highest coin on an extended obstacle floats 1.1 above a branch lying at 0.34.
 constexpr float HighestCoinCentre = 1.44f;
-constexpr float BaseSpeedLimit = 3.5f;
+// A swipe up, and an up key, give a jump pulse this long.
+constexpr double SwipePulseSeconds = 0.11;
 
-// The committed mouse in a headless engine with physics and animation, facing `heading`.
+// The steering a player gives, as the swipe area hands it to the mouse.
+class Steering final : public Component, public game::IInputImplementator {
+public:
+    bool Jump = false;
+    float GetHorizontal() override { return 0; }
+    bool GetJump() override { return Jump; }
+};
+
+// The committed mouse with its Player, on a long floor in a headless engine with physics and
+// animation.
 class MouseTemplateTest : public ::testing::Test {
 protected:
     MouseTemplateTest() {
@@ -40,23 +57,22 @@ protected:
         RegisterPhysicsComponents(registry);
         RegisterAnimationComponents(registry);
         game::RegisterEffectsComponents(registry);
+        game::RegisterRunComponents(registry);
         RegisterRenderAssets(assets);
         RegisterAnimationAssets(assets);
         JsonTemplate::RegisterLoader(assets, registry);
         runner.GetEngine().AddSystem(std::make_unique<AnimationSystem>(&registry));
         runner.GetEngine().AddSystem(std::make_unique<PhysicsSystem>());
-    }
-
-    SceneObject& Spawn(const Quaternion& heading = Quaternion::identity()) {
-        mouse =
-            &Instantiate(*assets.Get<JsonTemplate>("Models/Mouse/Mouse"), Vector3::zero(), heading);
-        animator = mouse->GetComponent<Animator>();
+        auto& floor = SceneObject::Create("Floor");
+        floor.GetTransform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().SetSize({2000, 1, 2000});
+        steering = &SceneObject::Create("SwipeArea").AddComponent<Steering>();
+        game::InputListener::ScanForControls(SceneManager::Current().ActiveScene());
+        mouse = &Instantiate(*assets.Get<JsonTemplate>("Models/Mouse/Mouse"));
+        player = mouse->GetComponent<game::Player>();
         body = mouse->GetComponent<Rigidbody>();
-        return *mouse;
     }
-
-    AnimatorStateInfo State() const { return animator->GetCurrentAnimatorStateInfo(0); }
-    bool InMove() const { return State().IsName("Move") && !animator->IsInTransition(0); }
+    ~MouseTemplateTest() override { game::InputListener::ResetForTests(); }
 
     // Runs frames until the condition holds, keeping the highest body height seen.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
@@ -68,39 +84,40 @@ protected:
             maxFrames);
     }
 
-    // Jumps as the mouse does when the jump input ends early: once the jump start has run to
-    // `cut` (below 0.4, the latest time the mouse cuts a jump short, by more than a step), fade
-    // into the jump end at 0.8 minus the time reached.
-    void Hop(float cut) {
-        animator->SetBool(game::AnimationNames::Jump, true);
-        ASSERT_TRUE(RunUntil([&] {
-            return game::AnimationNames::IsJumpStart(State()) && !animator->IsInTransition(0) &&
-                   State().NormalizedTime >= cut;
-        }));
-        animator->SetBool(game::AnimationNames::Jump, false);
-        const float x = std::fmod(State().NormalizedTime, 1.0f);
-        ASSERT_LT(x, 0.4f);
-        animator->CrossFade(game::AnimationNames::JumpEnd, 0.1f, 0, 0.8f - x);
-        ASSERT_TRUE(RunUntil([&] { return game::AnimationNames::IsJumpEnd(State()); }));
-        ASSERT_TRUE(RunUntil([&] { return InMove(); }));
+    void RunAt(float speed) {
+        player->Speed = speed;
+        runner.RunFor(6);  // the mouse's speed settles with a time constant under a second
     }
 
-    float ColliderBottom() const {
-        const auto* capsule = mouse->GetComponent<CapsuleCollider>();
-        return capsule->Center().y - capsule->Radius();
+    bool Running() const {
+        return mouse->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Move");
     }
+
+    // Holds the jump input for `seconds`, then runs until the mouse is back on its feet.
+    void Jump(double seconds) {
+        apex = body->Position().y;
+        steering->Jump = true;
+        const double until = runner.Clock().Now() + seconds;
+        ASSERT_TRUE(RunUntil([&] { return runner.Clock().Now() + 1e-9 >= until; }));
+        steering->Jump = false;
+        ASSERT_TRUE(RunUntil([&] { return !Running(); }));
+        ASSERT_TRUE(RunUntil([&] { return Running(); }));
+        runner.Step(10);
+    }
+
+    const CapsuleCollider& Capsule() const { return *mouse->GetComponent<CapsuleCollider>(); }
 
     HeadlessRunner runner;
     ComponentRegistry registry;
     AssetStore assets{MM_ASSETS};
+    Steering* steering = nullptr;
     SceneObject* mouse = nullptr;
-    Animator* animator = nullptr;
+    game::Player* player = nullptr;
     Rigidbody* body = nullptr;
     float apex = 0;
 };
 
 TEST_F(MouseTemplateTest, HasTheBodyUnderItsArmatureAndTheEffectsSwitchedOff) {
-    Spawn();
     const Transform* armature = mouse->GetTransform().Find("Armature");
     ASSERT_NE(armature, nullptr);
     for (const char* part : {"Body", "Body/Head", "Body/Head/EarLeft", "Body/Head/EarRight",
@@ -113,92 +130,73 @@ TEST_F(MouseTemplateTest, HasTheBodyUnderItsArmatureAndTheEffectsSwitchedOff) {
     const auto* dizzy = mouse->GetComponentInChildren<game::SimpleRotate>(true);
     ASSERT_NE(dizzy, nullptr);
     EXPECT_FALSE(dizzy->GetSceneObject().ActiveSelf());
+    // Spinning about its own z axis, the ring circles the head.
+    const Vector3 axis = dizzy->GetTransform().Rotation() * Vector3(0, 0, 1);
+    EXPECT_NEAR(axis.y, 1, 1e-4f);
     const auto* shield = mouse->GetComponentInChildren<game::BlinkingBase>(true);
     ASSERT_NE(shield, nullptr);
     EXPECT_FALSE(shield->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(shield->Enabled());
-    // Walls stop a dynamic body; gravity would pull it down through the jump.
-    EXPECT_FALSE(body->IsKinematic());
-    EXPECT_FALSE(body->UseGravity());
-    EXPECT_GT(ColliderBottom(), 0.0f);
-    // The measured depth is the body's, nose to rump.
-    const Bounds& extent = mouse->GetComponent<MeshFilter>()->SharedMesh()->LocalBounds();
-    EXPECT_NEAR(extent.size().z, mouse->GetComponent<CapsuleCollider>()->Height(), 1e-3f);
+    // The depth that sets how near a waypoint counts as reached is the body's, nose to rump.
+    EXPECT_NEAR(player->LocalExtentOnZ() * 2, Capsule().Height(), 1e-3f);
+}
+
+TEST_F(MouseTemplateTest, RestsOnTheFloorWithItsFeet) {
+    runner.RunFor(1);
+    EXPECT_NEAR(body->Position().y, 0, 5e-3f);
+    EXPECT_NEAR(Capsule().Center().y - Capsule().Radius(), 0, 1e-4f);
 }
 
 struct RunCase {
     float Speed;
-    float Playback;
     float UnitsPerSecond;
 };
 
 class MouseRunTest : public MouseTemplateTest, public ::testing::WithParamInterface<RunCase> {};
 
-// Below the limit the blend sets the pace; above it the animation plays faster.
+// Up to 3.5 the blend of idle, walk and run sets the pace; above it the animation plays faster.
+// The floor's friction on the sliding body takes about 0.05 units a second off.
 TEST_P(MouseRunTest, RootMotionCarriesTheBodyForwardAtTheBlendedSpeed) {
     const RunCase run = GetParam();
-    const Quaternion heading = Quaternion::Euler(0, 90, 0);
-    Spawn(heading);
-    animator->SetFloat(game::AnimationNames::Speed, run.Speed);
-    animator->SetSpeed(run.Playback);
-    runner.Step(30);
+    RunAt(run.Speed);
     const Vector3 from = body->Position();
-    runner.Step(120);  // two seconds
+    runner.RunFor(2);
     const Vector3 travelled = body->Position() - from;
-    const Vector3 facing = heading * Vector3(0, 0, -1);
-    EXPECT_NEAR(Vector3::Dot(travelled, facing) / 2, run.UnitsPerSecond, 0.02f);
-    EXPECT_NEAR((travelled - facing * Vector3::Dot(travelled, facing)).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR(-travelled.z / 2, run.UnitsPerSecond, 0.07f);
+    EXPECT_NEAR(travelled.x, 0, 1e-3f);
+    EXPECT_NEAR(body->Position().y, 0, 5e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, MouseRunTest,
-                         ::testing::Values(RunCase{0, 1, 0}, RunCase{1, 1, 1},
-                                           RunCase{2.5f, 1, 2.5f}, RunCase{3.5f, 1, 3.5f},
-                                           RunCase{3.5f, 4.1f / 3.5f, 4.1f}));
+                         ::testing::Values(RunCase{0, 0}, RunCase{1, 1}, RunCase{2.5f, 2.5f},
+                                           RunCase{3.5f, 3.5f}, RunCase{4.1f, 4.1f}));
 
-TEST_F(MouseTemplateTest, AFullJumpReachesTheHighestCoinAndLands) {
-    Spawn();
-    animator->SetFloat(game::AnimationNames::Speed, BaseSpeedLimit);
-    runner.Step(10);
-    const float startZ = body->Position().z;
-    animator->SetBool(game::AnimationNames::Jump, true);
-    ASSERT_TRUE(RunUntil([&] { return game::AnimationNames::IsJumpEnd(State()); }));
-    animator->SetBool(game::AnimationNames::Jump, false);
-    ASSERT_TRUE(RunUntil([&] { return InMove(); }));
-    const auto* capsule = mouse->GetComponent<CapsuleCollider>();
-    EXPECT_GE(apex + capsule->Center().y + capsule->Radius(), HighestCoinCentre);
-    EXPECT_NEAR(body->Position().y, 0, 1e-3f);
-    // Still running forward all the way.
-    EXPECT_LT(body->Position().z, startZ - 5);
-}
-
-struct HopCase {
-    float Cut;
-    float Playback;
-};
-
-class MouseHopTest : public MouseTemplateTest, public ::testing::WithParamInterface<HopCase> {};
-
-// Jumps cut short at any point of their window and at any playback speed land where they took
-// off, so that many of them in a run never lift the mouse off the floor or sink it into it.
-TEST_P(MouseHopTest, AJumpCutShortClearsTheLowObstaclesAndLandsOnTheFloor) {
-    const HopCase hop = GetParam();
-    Spawn();
-    animator->SetFloat(game::AnimationNames::Speed, BaseSpeedLimit);
-    animator->SetSpeed(hop.Playback);
-    runner.Step(10);
-    for (int i = 0; i < 5; ++i) {
-        Hop(hop.Cut);
-        EXPECT_GT(apex + ColliderBottom(), LowObstacleTop);
-        EXPECT_NEAR(body->Position().y, 0, 1e-3f) << "after hop " << i + 1;
-        apex = 0;
-        runner.Step(5);
+// A swipe's pulse ends early in the jump, which the mouse then cuts short: that hop still
+// clears the low obstacles. Hops at the slowest and the fastest pace land on the floor, one
+// after another.
+TEST_F(MouseTemplateTest, ASwipeJumpClearsTheLowObstaclesAndLands) {
+    for (const float speed : {2.5f, 3.5f, 4.1f}) {
+        RunAt(speed);
+        for (int hop = 0; hop < 3; ++hop) {
+            const float fromZ = body->Position().z;
+            Jump(SwipePulseSeconds);
+            EXPECT_GT(apex + Capsule().Center().y - Capsule().Radius(), LowObstacleTop)
+                << "speed " << speed;
+            EXPECT_LT(apex + Capsule().Center().y + Capsule().Radius(), HighestCoinCentre + 0.5f)
+                << "a hop is not the full jump";
+            EXPECT_NEAR(body->Position().y, 0, 5e-3f) << "speed " << speed << ", hop " << hop;
+            EXPECT_LT(body->Position().z, fromZ - 1) << "it keeps running";
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CutsAndSpeeds, MouseHopTest,
-                         ::testing::Values(HopCase{0.26f, 1}, HopCase{0.32f, 1}, HopCase{0.37f, 1},
-                                           HopCase{0.26f, 2.5f / 3.5f}, HopCase{0.37f, 2.5f / 3.5f},
-                                           HopCase{0.3f, 4.1f / 3.5f}));
+// Held longer, the jump runs its full height: up to a coin on top of an extended obstacle.
+TEST_F(MouseTemplateTest, AFullJumpReachesTheHighestCoinAndLands) {
+    RunAt(3.5f);
+    Jump(0.6);
+    EXPECT_GE(apex + Capsule().Center().y + Capsule().Radius(), HighestCoinCentre);
+    EXPECT_NEAR(body->Position().y, 0, 5e-3f);
+}
 
 }  // namespace
 }  // namespace mm
