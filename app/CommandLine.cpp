@@ -57,6 +57,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--data-dir", {true, [](Options& o, const std::string& v) { o.DataDir = v; }}},
         {"--device-id", {true, [](Options& o, const std::string& v) { o.DeviceId = v; }}},
         {"--scene", {true, [](Options& o, const std::string& v) { o.Scene = v; }}},
+        {"--milestone", {true, [](Options& o, const std::string& v) { o.Milestone = v; }}},
     };
     return flags;
 }
@@ -98,6 +99,7 @@ std::string Usage() {
            "  --device-id ID        the device identifier that scrambles the save file\n"
            "                        (default: this machine's)\n"
            "  --scene NAME          start with this scene (\"Demo\": meshes, fog, particles)\n"
+           "  --milestone NAME      the LabyrinthPreview scene's milestone (default F0)\n"
            "  --help                show this text\n";
 }
 

@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::string> InputScript;
     // The scene to load at the start ("Demo").
     std::optional<std::string> Scene;
+    // The milestone the LabyrinthPreview scene builds ("F5").
+    std::optional<std::string> Milestone;
     // The assets folder; by default the one beside the executable.
     std::string Assets;
     // The persistent data directory (save file, settings, log); by default the user's.

@@ -435,9 +435,9 @@ Json BoxTemplate(const BoxSpec& spec, const BoxLayout& layout, const ContentWrit
 }
 
 void WriteMaterials(const ContentWriter& writer) {
-    writer.Material("ForrestPath1", {0.66f, 0.53f, 0.35f});
-    writer.Material("ForrestPath2", {0.52f, 0.4f, 0.27f});
-    writer.Material("ForrestPath3", {0.55f, 0.54f, 0.34f});
+    writer.Material("ForrestPath1", {0.86f, 0.72f, 0.5f});
+    writer.Material("ForrestPath2", {0.74f, 0.6f, 0.42f});
+    writer.Material("ForrestPath3", {0.78f, 0.74f, 0.5f});
     writer.Material("ForrestGrass", {1, 1, 1});
     writer.Material("ForrestHedge", {1, 1, 1});
     writer.Material("Card1", {0.8f, 0.62f, 0.42f});

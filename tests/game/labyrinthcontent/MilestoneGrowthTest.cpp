@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/animation/AnimationRegistration.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
@@ -39,6 +40,8 @@ public:
         RegisterRenderAssets(_assets);
         RegisterAnimationAssets(_assets);
         JsonTemplate::RegisterLoader(_assets, _registry);
+        // The traps' animators need it; the builder needs no physics world.
+        _runner.GetEngine().AddSystem(std::make_unique<AnimationSystem>(&_registry));
         game::TemplateSetup::Install(_resources);
     }
     ~CommittedContent() {
@@ -120,7 +123,9 @@ TEST_P(MilestoneGrowth, FiveHundredBoxesFillByTheLayoutOnTheAxis) {
                   game::LabyrinthBuilder::MaxRunwayLength + 1.0f + box.LocalLengthOnZ())
             << "box " << i;
         distance += box.LocalLengthOnZ() / unit;
-        runner.Step();
+        if (i % 10 == 9) {
+            runner.Step();  // the deleted boxes go
+        }
     }
     builder.RestartBuilder(0);
     runner.Step();
