@@ -19,7 +19,7 @@ constexpr int TailSegments = 5;
 constexpr int DizzyStars = 4;
 constexpr float DizzyRadius = 0.17f;
 
-const Color FurColour{0.56f, 0.5f, 0.47f};
+const Color FurColour{0.6f, 0.5f, 0.42f};
 const Color LightFurColour{0.85f, 0.8f, 0.75f};
 const Color PinkColour{0.93f, 0.62f, 0.68f};
 const Color BlackColour{0.08f, 0.08f, 0.1f};
