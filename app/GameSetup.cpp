@@ -19,6 +19,7 @@
 #include "game/input/InputRegistration.h"
 #include "game/labyrinth/LabyrinthRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
+#include "game/run/RunRegistration.h"
 
 namespace mm::app {
 
@@ -34,6 +35,7 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
     game::RegisterGameAudioComponents(_registry);
     game::RegisterLabyrinthComponents(_registry);
     game::RegisterPresentationComponents(_registry);
+    game::RegisterRunComponents(_registry);
 
     RegisterRenderAssets(_assets);
     RegisterAnimationAssets(_assets);

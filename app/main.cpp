@@ -13,6 +13,7 @@
 #include "app/DemoTapSound.h"
 #include "app/GameData.h"
 #include "app/GameSetup.h"
+#include "app/MousePreviewScene.h"
 #include "app/LabyrinthPreviewScene.h"
 #include "app/UiDemoScene.h"
 #include "engine/audio/AudioClip.h"
@@ -87,6 +88,7 @@ void StartScene(mm::Engine& engine, const mm::app::Options& options, mm::app::Ga
     mm::SceneManager& scenes = engine.Scenes();
     mm::app::RegisterDemoScene(scenes, [&setup](mm::Scene&) { AddDemoExtras(setup); });
     mm::app::RegisterUiDemoScene(scenes, setup.Assets());
+    mm::app::RegisterMousePreviewScene(scenes, setup.Assets());
     mm::app::RegisterLabyrinthPreviewScene(scenes, options.Milestone.value_or("F0"), setup.Assets(),
                                            setup.Registry());
     if (!options.Scene) {
