@@ -269,19 +269,25 @@ void Player::setJump() {
 }
 
 void Player::LockToPath(LabyrinthBox& box, const Collision& collision) {
-    if (collision.ContactCount() == 0) {
-        return;
+    // A box's floor and walls move with one body, so the mouse resting on the floor gives
+    // contacts of the floor too: take the first contact with a wall of a steering path.
+    const ContactPoint* wall = nullptr;
+    PathSegment* segment = nullptr;
+    for (const ContactPoint& contact : collision.Contacts()) {
+        if (contact.ThisCollider != nullptr) {
+            segment = box.GetSegment(*contact.ThisCollider);
+        }
+        if (segment != nullptr) {
+            wall = &contact;
+            break;
+        }
     }
-    const ContactPoint& contact = collision.GetContact(0);
-    const Rigidbody& body = *_rigidbody;
     const std::lock_guard lock(_lockHitLabyrinthPath);
-    if (lockedPath() != nullptr || contact.ThisCollider == nullptr) {
+    if (wall == nullptr || lockedPath() != nullptr) {
         return;
     }
-    PathSegment* segment = box.GetSegment(*contact.ThisCollider);
-    if (segment == nullptr) {
-        return;
-    }
+    const ContactPoint& contact = *wall;
+    const Rigidbody& body = *_rigidbody;
     const Quaternion bodyRotation = body.Rotation();
     const Vector3 facing = bodyRotation * Vector3(0, 0, -1);
     if (Vector3::Angle(contact.Normal, facing) > 90) {
