@@ -31,6 +31,16 @@ void ParseSize(const std::string& flag, const std::string& text, Options& option
     options.WindowHeight = ParseNumber<int>(flag, text.substr(x + 1), 1);
 }
 
+// "STAGE:N": a stage (name or number) and a level number.
+std::string ParseLevel(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+        throw std::invalid_argument("--level needs STAGE:N, not \"" + text + "\"");
+    }
+    (void)ParseNumber<int>("--level", text.substr(colon + 1), 0);
+    return text;
+}
+
 struct Flag {
     bool TakesValue;
     std::function<void(Options&, const std::string&)> Apply;
@@ -58,6 +68,15 @@ const std::map<std::string, Flag>& Flags() {
         {"--device-id", {true, [](Options& o, const std::string& v) { o.DeviceId = v; }}},
         {"--scene", {true, [](Options& o, const std::string& v) { o.Scene = v; }}},
         {"--milestone", {true, [](Options& o, const std::string& v) { o.Milestone = v; }}},
+        {"--level", {true, [](Options& o, const std::string& v) { o.Level = ParseLevel(v); }}},
+        {"--highscore", {false, [](Options& o, const std::string&) { o.Highscore = true; }}},
+        {"--autoplay", {false, [](Options& o, const std::string&) { o.AutoPlay = true; }}},
+        {"--game-seconds",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.GameSeconds = ParseNumber<double>("--game-seconds", v, 0.0);
+          }}},
+        {"--stats-json", {true, [](Options& o, const std::string& v) { o.StatsJson = v; }}},
     };
     return flags;
 }
@@ -100,6 +119,12 @@ std::string Usage() {
            "                        (default: this machine's)\n"
            "  --scene NAME          start with this scene (\"Demo\": meshes, fog, particles)\n"
            "  --milestone NAME      the LabyrinthPreview scene's milestone (default F0)\n"
+           "  --level STAGE:N       the RunSandbox scene's level: stage name or number, level\n"
+           "                        number, both from 0 (default 0:0)\n"
+           "  --highscore           the RunSandbox scene plays the highscore level\n"
+           "  --autoplay            a bot steers the mouse with swipes\n"
+           "  --game-seconds S      stop after S seconds of game time\n"
+           "  --stats-json FILE     write the RunSandbox scene's run figures as JSON at the end\n"
            "  --help                show this text\n";
 }
 

@@ -28,6 +28,16 @@ struct Options {
     std::string DataDir;
     // The device identifier that scrambles the save file; by default this machine's.
     std::optional<std::string> DeviceId;
+    // The RunSandbox scene's level as "STAGE:N" (stage name or number, level number, both
+    // counted from 0), or the highscore level; by default the first level.
+    std::optional<std::string> Level;
+    bool Highscore = false;
+    // The bot steers the mouse through the same swipes a player makes.
+    bool AutoPlay = false;
+    // Stop after this much game time (the run clock's, slowed by slow motion).
+    std::optional<double> GameSeconds;
+    // Where the RunSandbox scene writes the figures of its runs at the end.
+    std::optional<std::string> StatsJson;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message

@@ -14,6 +14,7 @@
 #include "app/GameData.h"
 #include "app/GameSetup.h"
 #include "app/MousePreviewScene.h"
+#include "app/RunSandboxScene.h"
 #include "app/LabyrinthPreviewScene.h"
 #include "app/UiDemoScene.h"
 #include "engine/audio/AudioClip.h"
@@ -50,6 +51,8 @@
 namespace {
 
 volatile std::sig_atomic_t s_interrupted = 0;
+// With --autoplay the bot's touches come through this, owned by the input system.
+mm::ScriptedInputBackend* s_botInput = nullptr;
 
 // Until the renderer draws the scene, each frame starts from this.
 constexpr mm::Color ClearColour{0.18f, 0.32f, 0.45f};
@@ -63,10 +66,16 @@ bool ShouldStop(const mm::app::Options& options, std::int64_t frames, double sec
 }
 
 std::unique_ptr<mm::IInputBackend> ScriptedInput(const mm::app::Options& options) {
-    if (!options.InputScript) {
+    if (!options.InputScript && !options.AutoPlay) {
         return nullptr;
     }
-    return std::make_unique<mm::ScriptedInputBackend>(mm::InputScript::Load(*options.InputScript));
+    auto backend = options.InputScript ? std::make_unique<mm::ScriptedInputBackend>(
+                                             mm::InputScript::Load(*options.InputScript))
+                                       : std::make_unique<mm::ScriptedInputBackend>();
+    if (options.AutoPlay) {
+        s_botInput = backend.get();
+    }
+    return backend;
 }
 
 // The Demo scene's overlay and its tap sound (the "whoop" clip, when the assets have it).
@@ -89,6 +98,7 @@ void StartScene(mm::Engine& engine, const mm::app::Options& options, mm::app::Ga
     mm::app::RegisterDemoScene(scenes, [&setup](mm::Scene&) { AddDemoExtras(setup); });
     mm::app::RegisterUiDemoScene(scenes, setup.Assets());
     mm::app::RegisterMousePreviewScene(scenes, setup.Assets());
+    mm::app::RegisterRunSandboxScene(scenes, setup.Assets(), options, s_botInput);
     mm::app::RegisterLabyrinthPreviewScene(scenes, options.Milestone.value_or("F0"), setup.Assets(),
                                            setup.Registry());
     if (!options.Scene) {
@@ -100,12 +110,16 @@ void StartScene(mm::Engine& engine, const mm::app::Options& options, mm::app::Ga
     (void)scenes.LoadSceneAsync(*options.Scene);
 }
 
-void RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
+// The game's data is set up once the engine is there: the labyrinth templates are made as scene
+// objects.
+void RunHeadless(const mm::app::Options& options, const std::filesystem::path& assets,
+                 mm::app::GameSetup& setup) {
     if (options.Screenshot) {
         mm::Log::Info("--screenshot: no window is shown when headless, so no picture is written");
     }
     mm::NullDisplay display(options.WindowWidth, options.WindowHeight);
     mm::HeadlessRunner runner;
+    const mm::app::GameData gameData(options, assets, setup);
     setup.AddSystems(runner.GetEngine(),
                      std::make_unique<mm::InputSystem>(ScriptedInput(options), display),
                      std::make_unique<mm::NullAudioBackend>());
@@ -143,13 +157,15 @@ void WriteScreenshot(const mm::GlContext& context, const mm::SdlWindow& window,
     }
 }
 
-void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
+void RunWindowed(const mm::app::Options& options, const std::filesystem::path& assets,
+                 mm::app::GameSetup& setup) {
     mm::SdlWindow window("Maze Mouse", options.WindowWidth, options.WindowHeight);
     mm::GlContext context(window.Native());
     mm::Log::Info("OpenGL " + context.Version());
     const mm::SystemClock systemClock;
     mm::PausableClock clock(systemClock);
     mm::Engine engine(clock);
+    const mm::app::GameData gameData(options, assets, setup);
 
     // A script replaces the window's touches and keys; the window's own events still count.
     std::unique_ptr<mm::IInputBackend> input = ScriptedInput(options);
@@ -241,11 +257,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, [](int) { s_interrupted = 1; });
     try {
         mm::app::GameSetup setup(assets);
-        const mm::app::GameData gameData(options, assets, setup);
         if (options.Headless) {
-            RunHeadless(options, setup);
+            RunHeadless(options, assets, setup);
         } else {
-            RunWindowed(options, setup);
+            RunWindowed(options, assets, setup);
         }
     } catch (const mm::InputScriptError& e) {
         std::fprintf(stderr, "mazemouse: %s\n", e.what());

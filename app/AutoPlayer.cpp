@@ -1,0 +1,167 @@
+#include "app/AutoPlayer.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/input/InputEvent.h"
+#include "engine/input/Screen.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "game/labyrinth/LabyrinthBox.h"
+#include "game/labyrinth/LabyrinthBuilder.h"
+#include "game/labyrinth/Obstacle.h"
+#include "game/run/CoinBehavior.h"
+#include "game/run/MouseTrap.h"
+#include "game/run/Player.h"
+#include "game/run/RunController.h"
+
+namespace mm::app {
+
+namespace {
+
+// The swipe area measures a swipe frame by frame: a few frames each well past its threshold.
+constexpr int SwipeFrames = 3;
+constexpr float SideStep = 60.0f;
+constexpr float UpStep = 80.0f;
+constexpr double FrameSeconds = 1.0 / 60.0;
+// Between two swipes, so that each starts its own pulse.
+constexpr double PauseSeconds = 0.1;
+// A trap is never jumped: it counts as higher than any jump.
+constexpr float TrapHeight = 100.0f;
+
+bool InView(const AutoPlayer::Sight& sight) {
+    return sight.Ahead > 0 && sight.Ahead < AutoPlayer::LookAhead;
+}
+
+// The nearer of two sights ahead.
+void KeepNearest(std::optional<AutoPlayer::Sight>& nearest, const AutoPlayer::Sight& sight) {
+    if (InView(sight) && (!nearest || sight.Ahead < nearest->Ahead)) {
+        nearest = sight;
+    }
+}
+
+AutoPlayer::Sight SightOf(const Vector3& at, const Vector3& origin, const Vector3& forward,
+                          const Vector3& right) {
+    const Vector3 offset = at - origin;
+    return {Vector3::Dot(offset, forward), Vector3::Dot(offset, right), offset.y};
+}
+
+bool JumpDistance(float ahead) {
+    return ahead >= AutoPlayer::JumpFrom && ahead <= AutoPlayer::JumpUntil;
+}
+
+AutoPlayer::Move Away(float side) {
+    return side >= 0 ? AutoPlayer::Move::Left : AutoPlayer::Move::Right;
+}
+
+}  // namespace
+
+AutoPlayer::Move AutoPlayer::Decide(const std::optional<Sight>& obstacle,
+                                    const std::optional<Sight>& coin) {
+    if (obstacle && std::abs(obstacle->Side) < InTheWay) {
+        if (obstacle->Top <= JumpClears) {
+            return JumpDistance(obstacle->Ahead) ? Move::Jump : Move::None;
+        }
+        return Away(obstacle->Side);
+    }
+    if (!coin) {
+        return Move::None;
+    }
+    if (std::abs(coin->Side) > CoinOffLine) {
+        return coin->Side > 0 ? Move::Right : Move::Left;
+    }
+    return coin->Top > CoinNeedsJump && JumpDistance(coin->Ahead) ? Move::Jump : Move::None;
+}
+
+void AutoPlayer::SetRun(game::RunController& controller, ScriptedInputBackend& input) {
+    _controller = controller;
+    _input = &input;
+}
+
+void AutoPlayer::Update() {
+    if (!_controller || !_controller->Running() ||
+        Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
+        return;
+    }
+    const game::Player& mouse = _controller->GetPlayer();
+    const Vector3 origin = mouse.GetTransform().Position();
+    const Vector3 forward = mouse.Rotation * Vector3{0, 0, -1};
+    // The side a right pulse tilts the mouse towards.
+    const Vector3 right = mouse.Rotation * Vector3{-1, 0, 0};
+    switch (Decide(nearestObstacle(origin, forward, right), nearestCoin(origin, forward, right))) {
+        case Move::Left:
+            swipe({-SideStep, 0});
+            break;
+        case Move::Right:
+            swipe({SideStep, 0});
+            break;
+        case Move::Jump:
+            swipe({0, UpStep});
+            break;
+        case Move::None:
+            break;
+    }
+}
+
+// An obstacle's top is that of its solid colliders; its place, their centre.
+std::optional<AutoPlayer::Sight> AutoPlayer::nearestObstacle(const Vector3& origin,
+                                                             const Vector3& forward,
+                                                             const Vector3& right) const {
+    std::optional<Sight> nearest;
+    for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
+        if (!box) {
+            continue;
+        }
+        for (game::Obstacle* obstacle :
+             box->GetSceneObject().GetComponentsInChildren<game::Obstacle>()) {
+            for (const Collider* collider :
+                 obstacle->GetSceneObject().GetComponentsInChildren<Collider>()) {
+                if (collider->IsTrigger()) {
+                    continue;
+                }
+                const Bounds bounds = collider->Bounds();
+                Sight sight = SightOf(bounds.center, origin, forward, right);
+                sight.Top = dynamic_cast<game::MouseTrap*>(obstacle) != nullptr
+                                ? TrapHeight
+                                : bounds.max().y - origin.y;
+                KeepNearest(nearest, sight);
+            }
+        }
+    }
+    return nearest;
+}
+
+std::optional<AutoPlayer::Sight> AutoPlayer::nearestCoin(const Vector3& origin,
+                                                         const Vector3& forward,
+                                                         const Vector3& right) const {
+    std::optional<Sight> nearest;
+    for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
+        if (!box) {
+            continue;
+        }
+        for (game::CoinBehavior* coin :
+             box->GetSceneObject().GetComponentsInChildren<game::CoinBehavior>()) {
+            KeepNearest(nearest, SightOf(coin->GetTransform().Position(), origin, forward, right));
+        }
+    }
+    return nearest;
+}
+
+// A touch from the middle of the screen, `step` pixels further each frame, then lifted.
+void AutoPlayer::swipe(Vector2 step) {
+    double at = std::max(Time::RealtimeSinceStartupAsDouble(), _busyUntil);
+    Vector2 position{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    _input->Add(at, InputEvent::Pointer(InputEvent::Kind::PointerDown, 0, position));
+    for (int frame = 0; frame < SwipeFrames; ++frame) {
+        at += FrameSeconds;
+        position = position + step;
+        _input->Add(at, InputEvent::Pointer(InputEvent::Kind::PointerMove, 0, position));
+    }
+    at += FrameSeconds;
+    _input->Add(at, InputEvent::Pointer(InputEvent::Kind::PointerUp, 0, position));
+    _busyUntil = at + PauseSeconds;
+}
+
+}  // namespace mm::app

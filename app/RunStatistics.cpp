@@ -1,0 +1,217 @@
+#include "app/RunStatistics.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "game/application/Milestone.h"
+#include "game/labyrinth/LabyrinthBox.h"
+#include "game/labyrinth/LabyrinthBuilder.h"
+#include "game/run/CoinBehavior.h"
+#include "game/run/CoinInvincible.h"
+#include "game/run/CoinMultiplier.h"
+#include "game/run/CoinSlowMotion.h"
+#include "game/run/HitBar.h"
+#include "game/run/RunController.h"
+#include "game/run/RunProgress.h"
+
+namespace mm::app {
+
+namespace {
+
+const char* const CoinKinds[] = {"Cheese", "MultiplierCoin", "InvincibleCoin", "SlowMotionCoin"};
+
+const char* KindOf(const game::CoinBehavior& coin) {
+    if (dynamic_cast<const game::CoinMultiplier*>(&coin) != nullptr) {
+        return "MultiplierCoin";
+    }
+    if (dynamic_cast<const game::CoinInvincible*>(&coin) != nullptr) {
+        return "InvincibleCoin";
+    }
+    if (dynamic_cast<const game::CoinSlowMotion*>(&coin) != nullptr) {
+        return "SlowMotionCoin";
+    }
+    return "Cheese";
+}
+
+std::size_t ObjectsBelow(const Transform& transform) {
+    std::size_t count = 1;
+    for (int child = 0; child < transform.ChildCount(); ++child) {
+        count += ObjectsBelow(transform.GetChild(child));
+    }
+    return count;
+}
+
+std::size_t ObjectsIn(const Scene& scene) {
+    std::size_t count = 0;
+    for (const SceneObject* root : scene.GetRootObjects()) {
+        count += ObjectsBelow(root->GetTransform());
+    }
+    return count;
+}
+
+std::size_t ObjectsAlive() {
+    SceneManager& scenes = SceneManager::Current();
+    return ObjectsIn(scenes.ActiveScene()) + ObjectsIn(scenes.PersistentScene());
+}
+
+// The value below which `share` of the sorted values lie.
+double Percentile(const std::vector<double>& sorted, double share) {
+    if (sorted.empty()) {
+        return 0;
+    }
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1));
+    return sorted[at];
+}
+
+double PeakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+nlohmann::json ToJson(const RunStatistics::Run& run) {
+    return {{"end", run.End},
+            {"score", run.Score},
+            {"coins", run.Coins},
+            {"longestCombo", run.LongestCombo},
+            {"distance", run.Distance},
+            {"milestone", run.Milestone},
+            {"gameSeconds", run.GameSeconds}};
+}
+
+}  // namespace
+
+void RunStatistics::SetRun(game::RunController& controller, game::HitBar& hitBar) {
+    _controller = controller;
+    _hitBar = hitBar;
+}
+
+void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds) {
+    _file = std::move(file);
+    _gameSeconds = gameSeconds;
+}
+
+void RunStatistics::Start() {
+    game::RunController& run = *_controller;
+    run.OnCollect.AddListener([this](int points) {
+        _current.Score += points;
+        countCollected();
+    });
+    // A snap while the bar is full came from the hits; any other from a trap.
+    run.OnSnap.AddListener([this] {
+        endRun(_hitBar && _hitBar->Value() >= game::RunController::SnapAt ? "hits" : "trap");
+    });
+    run.OnTimeout.AddListener([this] { endRun("timeout"); });
+    _started = _lastFrame = std::chrono::steady_clock::now();
+    beginRun();
+}
+
+void RunStatistics::Update() {
+    const auto now = std::chrono::steady_clock::now();
+    _frameMilliseconds.push_back(
+        std::chrono::duration<double, std::milli>(now - _lastFrame).count());
+    _lastFrame = now;
+    _counted.clear();
+    const double step = Time::DeltaTime();
+    _totalGameSeconds += step;
+    if (_controller->Running()) {
+        if (_current.GameSeconds == 0 && !_current.End.empty()) {
+            beginRun();
+        }
+        _current.GameSeconds += static_cast<float>(step);
+        _current.LongestCombo = std::max(_current.LongestCombo, _controller->Combo().Count());
+    }
+    _boxesAliveMax = std::max(_boxesAliveMax, _controller->Builder().LabyrinthBoxes().size());
+    if (!_objectsAfterFirstMinute && _totalGameSeconds >= FirstMinute) {
+        _objectsAfterFirstMinute = ObjectsAlive();
+    }
+    if (_gameSeconds && _totalGameSeconds >= *_gameSeconds) {
+        write();
+        Application::Quit();
+    }
+}
+
+// Also when the game stops for another reason (--frames, --seconds); objects may be going then.
+void RunStatistics::OnDestroy() {
+    write();
+}
+
+void RunStatistics::write() {
+    if (!_file || _written) {
+        return;
+    }
+    _written = true;
+    std::ofstream out(*_file);
+    out << toJson() << '\n';
+    if (!out) {
+        Log::Error("--stats-json: could not write \"" + *_file + "\"");
+    }
+}
+
+void RunStatistics::beginRun() {
+    _current = Run{};
+    for (const char* kind : CoinKinds) {
+        _current.Coins[kind] = 0;
+    }
+}
+
+void RunStatistics::endRun(const char* end) {
+    const game::RunProgress& progress = _controller->Progress();
+    _current.End = end;
+    _current.Distance = progress.RunDistance();
+    _current.Milestone = progress.GetCurrentMilestone().Name;
+    _runs.push_back(_current);
+    // The next run starts counting when the controller runs again.
+    _current.GameSeconds = 0;
+}
+
+// The coin being collected is the one the mouse has triggered and that is not gone yet.
+void RunStatistics::countCollected() {
+    for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
+        if (!box) {
+            continue;
+        }
+        for (const game::CoinBehavior* coin :
+             box->GetSceneObject().GetComponentsInChildren<game::CoinBehavior>(true)) {
+            if (coin->Triggered() && !coin->GetSceneObject().IsMarkedForDestroy() &&
+                _counted.insert(coin).second) {
+                ++_current.Coins[KindOf(*coin)];
+            }
+        }
+    }
+}
+
+std::string RunStatistics::toJson() const {
+    nlohmann::json runs = nlohmann::json::array();
+    for (const Run& run : _runs) {
+        runs.push_back(ToJson(run));
+    }
+    std::vector<double> frames = _frameMilliseconds;
+    std::sort(frames.begin(), frames.end());
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
+    const nlohmann::json result = {
+        {"runs", runs},
+        {"boxesAliveMax", _boxesAliveMax},
+        {"objectsAlive",
+         {{"afterFirstMinute", _objectsAfterFirstMinute.value_or(0)}, {"end", ObjectsAlive()}}},
+        {"gameSeconds", _totalGameSeconds},
+        {"gameSecondsPerWallSecond", wallSeconds > 0 ? _totalGameSeconds / wallSeconds : 0.0},
+        {"frameCpuMs",
+         {{"p50", Percentile(frames, 0.5)},
+          {"p99", Percentile(frames, 0.99)},
+          {"max", frames.empty() ? 0.0 : frames.back()}}},
+        {"peakRssMb", PeakRssMegabytes()}};
+    return result.dump();
+}
+
+}  // namespace mm::app

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+namespace mm {
+namespace {
+
+// The real executable playing runs of the sandbox scene headless, steered by its bot.
+class RunSandboxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() /
+                  ("mm-sandbox-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    int Run(const std::string& arguments) const {
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
+                                    " --headless --scene RunSandbox --autoplay --data-dir " +
+                                    (_folder / "data").string() + " " + arguments +
+                                    " > /dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::filesystem::path _folder;
+};
+
+TEST_F(RunSandboxTest, BotPlaysTenSecondsHeadless) {
+    EXPECT_EQ(Run("--frames 600"), 0);
+}
+
+// Long enough for runs to end and restart: each run ends one of the three ways and moves, and
+// the scene holds about as many objects at the end as after the first minute (the boxes alive
+// and the coins left in them vary; a leak grows with every box).
+TEST_F(RunSandboxTest, SimulatedRunsEndAndLeaveNoObjectsBehind) {
+    const std::string stats = (_folder / "stats.json").string();
+    ASSERT_EQ(Run("--game-seconds 100 --stats-json " + stats), 0);
+    std::ifstream in(stats);
+    const nlohmann::json figures = nlohmann::json::parse(in);
+    ASSERT_GE(figures.at("runs").size(), 2u);
+    const std::set<std::string> endings = {"trap", "hits", "timeout"};
+    for (const auto& run : figures.at("runs")) {
+        EXPECT_TRUE(endings.contains(run.at("end").get<std::string>())) << run;
+        EXPECT_GT(run.at("distance").get<float>(), 0) << run;
+        EXPECT_GT(run.at("gameSeconds").get<float>(), 0) << run;
+    }
+    EXPECT_GE(figures.at("gameSeconds").get<double>(), 100);
+    const int afterFirstMinute = figures.at("objectsAlive").at("afterFirstMinute");
+    EXPECT_GT(afterFirstMinute, 0);
+    EXPECT_NEAR(figures.at("objectsAlive").at("end").get<int>(), afterFirstMinute,
+                afterFirstMinute / 2);
+    EXPECT_GT(figures.at("boxesAliveMax").get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace mm
