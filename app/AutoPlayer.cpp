@@ -114,8 +114,7 @@ std::optional<AutoPlayer::Sight> AutoPlayer::nearestObstacle(const Vector3& orig
         if (!box) {
             continue;
         }
-        for (game::Obstacle* obstacle :
-             box->GetSceneObject().GetComponentsInChildren<game::Obstacle>()) {
+        for (game::Obstacle* obstacle : box->GetPathObjects<game::Obstacle>()) {
             for (const Collider* collider :
                  obstacle->GetSceneObject().GetComponentsInChildren<Collider>()) {
                 if (collider->IsTrigger()) {
@@ -142,7 +141,7 @@ std::optional<AutoPlayer::Sight> AutoPlayer::nearestCoin(const Vector3& origin,
             continue;
         }
         for (game::CoinBehavior* coin :
-             box->GetSceneObject().GetComponentsInChildren<game::CoinBehavior>()) {
+             box->GetComponentsInPathObjects<game::CoinBehavior>(false)) {
             KeepNearest(nearest, SightOf(coin->GetTransform().Position(), origin, forward, right));
         }
     }

@@ -181,7 +181,7 @@ void RunStatistics::countCollected() {
             continue;
         }
         for (const game::CoinBehavior* coin :
-             box->GetSceneObject().GetComponentsInChildren<game::CoinBehavior>(true)) {
+             box->GetComponentsInPathObjects<game::CoinBehavior>(false)) {
             if (coin->Triggered() && !coin->GetSceneObject().IsMarkedForDestroy() &&
                 _counted.insert(coin).second) {
                 ++_current.Coins[KindOf(*coin)];
