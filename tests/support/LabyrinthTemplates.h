@@ -20,7 +20,7 @@ namespace mm::test {
 // that they carry the same components and settings as the files under assets/.
 class LabyrinthTemplates {
 public:
-    struct ContainerSpec {
+    struct ContainerShape {
         float Z;
         float Length;
         std::string Type = "AllPathObjects";
@@ -56,7 +56,7 @@ public:
     }
 
     nlohmann::json Box(const std::string& name, float length,
-                       const std::vector<ContainerSpec>& containers,
+                       const std::vector<ContainerShape>& containers,
                        const std::string& boxType = "LabyrinthBox") {
         nlohmann::json children = nlohmann::json::array();
         for (std::size_t i = 0; i < containers.size(); ++i) {
@@ -74,14 +74,14 @@ public:
                 {"children", children}};
     }
 
-    // A container piece centred at z = spec.Z of its box.
-    nlohmann::json Container(const std::string& name, const ContainerSpec& spec) {
+    // A container piece centred at z = shape.Z of its box.
+    nlohmann::json Container(const std::string& name, const ContainerShape& shape) {
         return {{"name", name},
-                {"transform", {{"position", {0, 0, spec.Z}}}},
+                {"transform", {{"position", {0, 0, shape.Z}}}},
                 {"components",
-                 {{{"type", "MeshFilter"}, {"mesh", Block({2, 2, spec.Length})}},
-                  {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {2, 2, spec.Length}}},
-                  {{"type", "Container"}, {"containerType", spec.Type}}}}};
+                 {{{"type", "MeshFilter"}, {"mesh", Block({2, 2, shape.Length})}},
+                  {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {2, 2, shape.Length}}},
+                  {{"type", "Container"}, {"containerType", shape.Type}}}}};
     }
 
     // A path object of `kind` whose own renderer is `depth` deep.

@@ -47,13 +47,13 @@ std::vector<Leg> DoubleCross() {
             {Heading::South, along}, {Heading::West, 6.4f},   {Heading::South, 3.0f}};
 }
 
-struct BoxSpec {
+struct BoxShape {
     std::string Name;
     std::vector<Leg> Legs;
     bool Forest;
 };
 
-std::vector<BoxSpec> Boxes() {
+std::vector<BoxShape> Boxes() {
     return {
         {"Forrest_00_1", Straight(), true},
         {"Forrest_00_2", Straight(), true},
@@ -378,26 +378,26 @@ Json Containers(const BoxLayout& layout) {
     return {{"name", "Containers"}, {"children", containers}};
 }
 
-Json BoxTemplate(const BoxSpec& spec, const BoxLayout& layout, const ContentWriter& writer,
+Json BoxTemplate(const BoxShape& shape, const BoxLayout& layout, const ContentWriter& writer,
                  std::uint32_t seed) {
     const std::vector<std::string> materials =
-        spec.Forest ? std::vector<std::string>{"ForrestPath1", "ForrestPath2", "ForrestPath3"}
-                    : std::vector<std::string>{"Card1", "Card2", "Card3"};
+        shape.Forest ? std::vector<std::string>{"ForrestPath1", "ForrestPath2", "ForrestPath3"}
+                     : std::vector<std::string>{"Card1", "Card2", "Card3"};
     const std::string rootMesh =
-        spec.Forest
-            ? writer.Mesh(spec.Name + "_Path", CorridorFloor(layout, 0.3f, 0.02f, {1, 1, 1, 1},
-                                                             {0.88f, 0.86f, 0.8f, 1}, seed))
-            : writer.Mesh(spec.Name + "_Floor", CardFloor(layout));
-    Json box = {{"type", spec.Forest ? "LabyrinthForrest" : "LabyrinthBox"},
+        shape.Forest
+            ? writer.Mesh(shape.Name + "_Path", CorridorFloor(layout, 0.3f, 0.02f, {1, 1, 1, 1},
+                                                              {0.88f, 0.86f, 0.8f, 1}, seed))
+            : writer.Mesh(shape.Name + "_Floor", CardFloor(layout));
+    Json box = {{"type", shape.Forest ? "LabyrinthForrest" : "LabyrinthBox"},
                 {"materials", materials},
                 {"paths", Paths(layout)}};
     Json children = Json::array();
-    if (spec.Forest) {
+    if (shape.Forest) {
         box["terrain"] = "Terrain";
         children.push_back(
             {{"name", "Terrain"},
              {"components",
-              Rendered(writer.Mesh(spec.Name + "_Grass", Grass(layout, seed)), "ForrestGrass")}});
+              Rendered(writer.Mesh(shape.Name + "_Grass", Grass(layout, seed)), "ForrestGrass")}});
     }
     Json components = Rendered(rootMesh, materials.front());
     components.push_back(KinematicBody());
@@ -410,7 +410,7 @@ Json BoxTemplate(const BoxSpec& spec, const BoxLayout& layout, const ContentWrit
     components.push_back(box);
 
     MeshData walls;
-    if (spec.Forest) {
+    if (shape.Forest) {
         int index = 0;
         for (const BoxLayout::Wall& wall : layout.Walls()) {
             AddHedge(walls, wall, index++, seed);
@@ -419,19 +419,19 @@ Json BoxTemplate(const BoxSpec& spec, const BoxLayout& layout, const ContentWrit
         walls = CardWalls(layout, seed);
     }
     children.push_back({{"name", "Walls"},
-                        {"components", Rendered(writer.Mesh(spec.Name + "_Walls", walls),
-                                                spec.Forest ? "ForrestHedge" : "CardWall")},
+                        {"components", Rendered(writer.Mesh(shape.Name + "_Walls", walls),
+                                                shape.Forest ? "ForrestHedge" : "CardWall")},
                         {"children", WallColliders(layout)}});
-    if (spec.Forest) {
+    if (shape.Forest) {
         children.push_back(
             {{"name", "Trees"},
              {"components",
-              Rendered(writer.Mesh(spec.Name + "_Trees", Trees(layout, seed)), "ForrestHedge")}});
+              Rendered(writer.Mesh(shape.Name + "_Trees", Trees(layout, seed)), "ForrestHedge")}});
     }
     children.push_back(FloorCollider(layout));
     children.push_back(Containers(layout));
     children.push_back(Waypoints(layout));
-    return {{"name", spec.Name}, {"components", components}, {"children", children}};
+    return {{"name", shape.Name}, {"components", components}, {"children", children}};
 }
 
 void WriteMaterials(const ContentWriter& writer) {
@@ -456,9 +456,9 @@ void LabyrinthBoxes::Write(const ContentWriter& writer) {
                                {{"type", "Container"}, {"containerType", "AllPathObjects"}}}},
                              {"transform", Transform(Vector3::zero(), 0, {2, Height, Unit})}});
     std::uint32_t seed = 1;
-    for (const BoxSpec& spec : Boxes()) {
-        const BoxLayout layout(spec.Legs);
-        writer.Template(Folder, BoxTemplate(spec, layout, writer, seed++));
+    for (const BoxShape& shape : Boxes()) {
+        const BoxLayout layout(shape.Legs);
+        writer.Template(Folder, BoxTemplate(shape, layout, writer, seed++));
     }
 }
 
