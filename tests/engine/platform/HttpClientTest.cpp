@@ -14,6 +14,7 @@
 
 #include "engine/platform/CurlHandle.h"
 #include "engine/platform/HttpClient.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace mm {
 namespace {
@@ -43,46 +44,32 @@ std::string LocalUrl(int port, std::string_view path) {
 class TestServer {
 public:
     TestServer() {
-        _server.Get("/answer/(.*)",
-                    [](const httplib::Request& request, httplib::Response& response) {
-                        response.set_content(Answer(request.matches[1]), "application/json");
-                    });
-        _server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        _server.Routes().Get(
+            "/answer/(.*)", [](const httplib::Request& request, httplib::Response& response) {
+                response.set_content(Answer(request.matches[1]), "application/json");
+            });
+        _server.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("nope", "text/plain");
         });
-        _server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        _server.Routes().Get("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(5000, 'b'), "text/plain");
         });
-        _server.Get("/to-answer", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("/answer/eea-false");
-        });
-        _server.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
+        _server.Routes().Get("/to-answer",
+                             [](const httplib::Request&, httplib::Response& response) {
+                                 response.set_redirect("/answer/eea-false");
+                             });
+        _server.Routes().Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/hostname");
         });
-        _server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(_mutex);
-            _released.wait_for(lock, 5s, [this] { return _release; });
+        _server.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            _server.HoldUntilReleased(5s, [] { return false; });
             response.set_content("late", "text/plain");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) {
-            std::this_thread::sleep_for(1ms);
-        }
+        _server.Start();
     }
 
-    ~TestServer() {
-        {
-            const std::lock_guard lock(_mutex);
-            _release = true;
-        }
-        _released.notify_all();
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string Url(std::string_view path) const { return LocalUrl(_port, path); }
+    std::string Url(std::string_view path) const { return _server.Url(path); }
 
     static std::string Answer(const std::string& name) {
         if (name == "eea-false") {
@@ -101,12 +88,7 @@ public:
     }
 
 private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _release = false;
+    test::LocalHttpServer _server;
 };
 
 // Accepts one connection, answers it with bytes that are not HTTP and closes it.

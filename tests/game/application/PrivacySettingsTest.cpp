@@ -17,6 +17,7 @@
 #include "game/application/PrivacySettings.h"
 #include "tests/engine/platform/LogRecorder.h"
 #include "tests/game/application/GameDataServices.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace mm::game {
 namespace {
@@ -32,31 +33,17 @@ std::string LocalHost(int port) {
 class VendorListServer {
 public:
     VendorListServer() {
-        _server.Get(std::string(PrivacySettings::VendorListPath),
-                    [this](const httplib::Request&, httplib::Response& response) {
-                        ++requests;
-                        std::unique_lock lock(_mutex);
-                        _released.wait_for(lock, 5s, [this] { return !slow || _release; });
-                        response.status = status;
-                        response.set_content(body, "application/json");
-                    });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) {
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-    ~VendorListServer() {
-        {
-            const std::lock_guard lock(_mutex);
-            _release = true;
-        }
-        _released.notify_all();
-        _server.stop();
-        _thread.join();
+        _server.Routes().Get(std::string(PrivacySettings::VendorListPath),
+                             [this](const httplib::Request&, httplib::Response& response) {
+                                 ++requests;
+                                 _server.HoldUntilReleased(5s, [this] { return !slow; });
+                                 response.status = status;
+                                 response.set_content(body, "application/json");
+                             });
+        _server.Start();
     }
 
-    std::string Host() const { return LocalHost(_port); }
+    std::string Host() const { return _server.Url(); }
 
     std::string body;
     int status = 200;
@@ -64,12 +51,7 @@ public:
     std::atomic<int> requests = 0;
 
 private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _release = false;
+    test::LocalHttpServer _server;
 };
 
 // Accepts one connection and answers it with bytes that are not HTTP.
