@@ -49,15 +49,23 @@ BoxLayout::BoxLayout(std::vector<Leg> legs) : _legs(std::move(legs)) {
     for (std::size_t k = 1; k + 1 < _points.size(); ++k) {
         const Vector3 before = _points[k] - _directions[k - 1] * (HalfWidth + 1.0f);
         const Vector3 after = _points[k] + _directions[k] * CorridorWidth;
-        _corners.push_back({"Corner" + std::to_string(k), before, after, "", ""});
+        _corners.push_back({"Corner" + std::to_string(k), before, after, "", "", ""});
         _floor.push_back({_points[k], {CorridorWidth, 0, CorridorWidth}, true});
     }
     for (std::size_t k = 0; k < _legs.size(); ++k) {
-        const float start = k > 0 ? HalfWidth : 0.0f;
-        const float end = _legs[k].Length - (k + 1 < _legs.size() ? HalfWidth : 0.0f);
+        const float start = k > 0 ? HalfWidth + CornerGap : 0.0f;
+        // A leg that ends in a corner keeps its path objects clear of the bend.
+        const float end = _legs[k].Length -
+                          (k + 1 < _legs.size() ? HalfWidth + (BendDepth - CorridorWidth) : 0.0f);
+        if (k > 0) {
+            AddCornerContainer(k);
+        }
         AddLegContainers(k, start, end);
         AddSideWalls(k, 1.0f);
         AddSideWalls(k, -1.0f);
+    }
+    for (std::size_t k = 0; k < _corners.size(); ++k) {
+        AddBend(_corners[k], k + 1);
     }
 }
 
@@ -83,6 +91,19 @@ Vector3 BoxLayout::DirectionOf(Leg::Heading heading) {
     return Vector3::back();
 }
 
+float BoxLayout::YawOf(const Vector3& d) {
+    const float yaw = std::atan2(-d.x, -d.z) * 57.29578f;
+    return yaw == 0.0f ? 0.0f : yaw;
+}
+
+// The corner square holds no path objects. It lies across the corner diagonally, so that the
+// run turns by half the corner on entering it and by the other half on entering the next leg:
+// a container's axis has no direction, and a turn by a quarter would be as much left as right.
+void BoxLayout::AddCornerContainer(std::size_t leg) {
+    _containers.push_back({"Container" + std::to_string(_containers.size() + 1), _points[leg],
+                           YawOf(_directions[leg - 1] + _directions[leg]), CorridorWidth, false});
+}
+
 void BoxLayout::AddLegContainers(std::size_t leg, float start, float end) {
     const float straight = end - start;
     if (straight <= 0.01f) {
@@ -92,7 +113,6 @@ void BoxLayout::AddLegContainers(std::size_t leg, float start, float end) {
     const bool slotted = straight >= MinSlottedLength;
     const int count = slotted ? static_cast<int>(std::ceil(straight / MaxContainerLength)) : 1;
     const float piece = straight / static_cast<float>(count);
-    const float yaw = std::atan2(-d.x, -d.z) * 57.29578f;
     for (int j = 0; j < count; ++j) {
         const Vector3 centre = _points[leg] + d * (start + (static_cast<float>(j) + 0.5f) * piece);
         _floor.push_back({centre,
@@ -100,7 +120,7 @@ void BoxLayout::AddLegContainers(std::size_t leg, float start, float end) {
                                   std::abs(d.z) * piece + std::abs(d.x) * CorridorWidth),
                           false});
         _containers.push_back({"Container" + std::to_string(_containers.size() + 1), centre,
-                               yaw == 0.0f ? 0.0f : yaw, piece, slotted});
+                               YawOf(d), piece, slotted});
     }
 }
 
@@ -159,6 +179,28 @@ void BoxLayout::AddWallPiece(const std::string& name, const Vector3& from, const
     const Vector3 size(std::abs(span.x) + std::abs(outward.x) * WallThickness, 0,
                        std::abs(span.z) + std::abs(outward.z) * WallThickness);
     _walls.push_back({name, (from + to) * 0.5f + outward * (WallThickness * 0.5f), size, -outward});
+}
+
+// From the outer side wall, BendDepth before the front wall, to where the front wall meets the
+// far wall of the next leg.
+void BoxLayout::AddBend(Corner& corner, std::size_t k) {
+    const Vector3& in = _directions[k - 1];
+    const Vector3& out = _directions[k];
+    const Vector3 from = _points[k] - out * HalfWidth + in * (HalfWidth - BendDepth);
+    const Vector3 to = _points[k] + out * HalfWidth + in * HalfWidth;
+    const Vector3 along = (to - from).normalized();
+    Vector3 outward(along.z, 0, -along.x);
+    if (Vector3::Dot(outward, in - out) < 0) {
+        outward = outward * -1.0f;
+    }
+    corner.BendWall = corner.Name + "Bend";
+    // Long enough to reach into the walls at both ends.
+    const float length = (to - from).magnitude() + 2 * WallThickness;
+    _walls.push_back({corner.BendWall,
+                      (from + to) * 0.5f + outward * (WallThickness * 0.5f),
+                      {WallThickness, 0, length},
+                      outward * -1.0f,
+                      std::atan2(along.x, along.z) * 57.29578f});
 }
 
 float BoxLayout::DistanceFromCentreline(const Vector3& point) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
 namespace mm::tools {
@@ -32,19 +33,40 @@ public:
         float Length;
         bool Slotted;
     };
+    // How far before a corner's front wall its bend starts on the outer side wall. The bend
+    // meets a mouse running straight at 38 degrees, a glancing blow that leads it round the
+    // corner: a wall met head-on would only stop it.
+    static constexpr float BendDepth = 2.56f;
+    // The containers of a leg after a corner start this far beyond the corner square, so that
+    // the mouse enters the corner's container first however it cuts the corner.
+    static constexpr float CornerGap = 1.0f;
+
     struct Wall {
         std::string Name;
         Vector3 Centre;  // on the floor
-        Vector3 Size;    // x and z; the height is the stage's
+        Vector3 Size;    // x and z in the wall's own frame; the height is the stage's
         Vector3 Inward;  // towards the corridor
+        float Yaw = 0;   // degrees about y; only bends are turned
+
+        bool AlongZ() const { return Size.z > Size.x; }
+        float Length() const { return AlongZ() ? Size.z : Size.x; }
+        Quaternion Rotation() const { return Quaternion::Euler(0, Yaw, 0); }
+        // Along the wall and across it, in the box's frame.
+        Vector3 Axis() const {
+            return Rotation() * (AlongZ() ? Vector3::forward() : Vector3::right());
+        }
+        Vector3 Across() const {
+            return Rotation() * (AlongZ() ? Vector3::right() : Vector3::forward());
+        }
     };
-    // The outer walls of a corner and the two waypoints around it.
+    // The outer walls of a corner, the bend across them and the two waypoints around it.
     struct Corner {
         std::string Name;
         Vector3 Before;
         Vector3 After;
         std::string SideWall;
         std::string FrontWall;
+        std::string BendWall;
     };
     struct Cell {
         Vector3 Centre;
@@ -72,10 +94,14 @@ public:
 
 private:
     static Vector3 DirectionOf(Leg::Heading heading);
+    // Of a container whose corridor runs along `direction`.
+    static float YawOf(const Vector3& direction);
+    void AddCornerContainer(std::size_t leg);
     void AddLegContainers(std::size_t leg, float start, float end);
     void AddSideWalls(std::size_t leg, float side);
     void AddWallPiece(const std::string& name, const Vector3& from, const Vector3& to,
                       const Vector3& outward);
+    void AddBend(Corner& corner, std::size_t k);
 
     std::vector<Leg> _legs;
     std::vector<Vector3> _directions;

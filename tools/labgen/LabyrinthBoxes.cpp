@@ -1,5 +1,6 @@
 #include "tools/labgen/LabyrinthBoxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,28 +24,39 @@ std::vector<Leg> Straight() {
     return {{Heading::South, LabyrinthBoxes::BoxLength}};
 }
 
+// Legs just long enough for one slotted container: one between two corners, one between a box
+// end and a corner.
+constexpr float Margin = 0.05f;
+constexpr float Jog =
+    BoxLayout::MinSlottedLength + BoxLayout::BendDepth + BoxLayout::CornerGap + Margin;
+constexpr float EndLeg =
+    BoxLayout::MinSlottedLength + HalfWidth +
+    std::max(BoxLayout::BendDepth - BoxLayout::CorridorWidth, BoxLayout::CornerGap) + Margin;
+
 // Out to one side and back: four corners.
 std::vector<Leg> Bump() {
     return {{Heading::South, 7.5f},
-            {Heading::East, 6.4f},
+            {Heading::East, Jog},
             {Heading::South, 13.75f},
-            {Heading::West, 6.4f},
+            {Heading::West, Jog},
             {Heading::South, 7.5f}};
 }
 
 // Out to one side, across the axis to the other and back: six corners.
 std::vector<Leg> Cross() {
-    return {{Heading::South, 5.4f}, {Heading::East, 6.4f},    {Heading::South, 8.975f},
-            {Heading::West, 12.8f}, {Heading::South, 8.975f}, {Heading::East, 6.4f},
-            {Heading::South, 5.4f}};
+    const float middle = LabyrinthBoxes::BoxLength * 0.5f - EndLeg;
+    return {{Heading::South, EndLeg}, {Heading::East, Jog},     {Heading::South, middle},
+            {Heading::West, 2 * Jog}, {Heading::South, middle}, {Heading::East, Jog},
+            {Heading::South, EndLeg}};
 }
 
 // Across the axis twice: eight corners.
 std::vector<Leg> DoubleCross() {
-    const float along = (LabyrinthBoxes::BoxLength - 6.0f) / 3.0f;
-    return {{Heading::South, 3.0f},  {Heading::East, 6.4f},   {Heading::South, along},
-            {Heading::West, 12.8f},  {Heading::South, along}, {Heading::East, 12.8f},
-            {Heading::South, along}, {Heading::West, 6.4f},   {Heading::South, 3.0f}};
+    const float end = 2.5f;
+    const float along = (LabyrinthBoxes::BoxLength - 2 * end) / 3.0f;
+    return {{Heading::South, end},    {Heading::East, Jog},    {Heading::South, along},
+            {Heading::West, 2 * Jog}, {Heading::South, along}, {Heading::East, 2 * Jog},
+            {Heading::South, along},  {Heading::West, Jog},    {Heading::South, end}};
 }
 
 struct BoxShape {
@@ -114,7 +126,7 @@ Json WallColliders(const BoxLayout& layout) {
     Json walls = Json::array();
     for (const BoxLayout::Wall& wall : layout.Walls()) {
         walls.push_back({{"name", wall.Name},
-                         {"transform", Transform(wall.Centre)},
+                         {"transform", Transform(wall.Centre, wall.Yaw)},
                          {"components",
                           {{{"type", "BoxCollider"},
                             {"center", ToJson(Vector3(0, Height * 0.5f, 0))},
@@ -129,7 +141,7 @@ Json Paths(const BoxLayout& layout) {
         const std::string before = "Waypoints/" + corner.Name + "Before";
         const std::string after = "Waypoints/" + corner.Name + "After";
         Json segments = Json::array();
-        for (const std::string& wall : {corner.SideWall, corner.FrontWall}) {
+        for (const std::string& wall : {corner.BendWall, corner.SideWall, corner.FrontWall}) {
             segments.push_back(
                 {{"collider", "Walls/" + wall}, {"waypoint1", before}, {"waypoint2", after}});
         }
@@ -202,15 +214,13 @@ MeshData Grass(const BoxLayout& layout, std::uint32_t seed) {
 void AddHedge(MeshData& hedges, const BoxLayout::Wall& wall, int index, std::uint32_t seed) {
     const float body = Height - 0.25f;
     hedges.AddBox(wall.Centre + Vector3(0, body * 0.5f, 0), {wall.Size.x, body, wall.Size.z},
-                  HedgeDark);
-    const bool alongZ = wall.Size.z > wall.Size.x;
-    const float length = alongZ ? wall.Size.z : wall.Size.x;
-    const Vector3 axis = alongZ ? Vector3::forward() : Vector3::right();
+                  HedgeDark, wall.Rotation());
+    const float length = wall.Length();
     const int blobs = std::max(1, static_cast<int>(length / 1.1f));
     for (int i = 0; i < blobs; ++i) {
         const float along = -length * 0.5f + length * (static_cast<float>(i) + 0.5f) / blobs;
         const float n = Noise(index, i, seed);
-        const Vector3 at = wall.Centre + axis * along;
+        const Vector3 at = wall.Centre + wall.Axis() * along;
         hedges.AddEllipsoid(at + Vector3(0, body + 0.05f * n, 0), {0.65f, 0.32f + 0.15f * n, 0.65f},
                             Mix(HedgeLight, HedgeDark, n), Quaternion::identity(), 5);
         if (i % 2 != 0) {
@@ -247,9 +257,8 @@ MeshData Trees(const BoxLayout& layout, std::uint32_t seed) {
     const float half = layout.Length() * 0.5f;
     int index = 0;
     for (const BoxLayout::Wall& wall : layout.Walls()) {
-        const bool alongZ = wall.Size.z > wall.Size.x;
-        const float length = alongZ ? wall.Size.z : wall.Size.x;
-        const Vector3 axis = alongZ ? Vector3::forward() : Vector3::right();
+        const float length = wall.Length();
+        const Vector3 axis = wall.Axis();
         for (float along = -length * 0.5f + 1.5f; along < length * 0.5f; along += 5.0f) {
             const float n = Noise(index++, 3, seed);
             const Vector3 at = wall.Centre + axis * along - wall.Inward * (1.9f + 0.8f * n);
@@ -283,14 +292,20 @@ const Color Tape{0.86f, 0.8f, 0.62f};
 const Color Ink{0.12f, 0.1f, 0.09f};
 const Color RedInk{0.75f, 0.15f, 0.1f};
 
-// A mark printed on the wall's face: `right` runs along the wall, `up` is up.
-void AddPrintedMark(MeshData& mesh, int kind, const Vector3& centre, const Vector3& right,
-                    const Vector3& face) {
+Vector3 Abs(const Vector3& v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
+
+// A mark printed on the face of `wall`: `right` runs along the wall, `up` is up.
+void AddPrintedMark(MeshData& mesh, int kind, const Vector3& centre, const BoxLayout::Wall& wall) {
     const Vector3 up = Vector3::up();
+    const Vector3 right = wall.Axis();
+    const Vector3& face = wall.Inward;
+    const Quaternion rotation = wall.Rotation();
+    const Quaternion toWall = Quaternion::Inverse(rotation);
     auto box = [&](float x, float y, float w, float h, const Color& colour) {
-        const Vector3 size = Vector3(std::abs(right.x), 0, std::abs(right.z)) * w + up * h +
-                             Vector3(std::abs(face.x), 0, std::abs(face.z)) * 0.01f;
-        mesh.AddBox(centre + right * x + up * y, size, colour);
+        const Vector3 size = Abs(toWall * right) * w + up * h + Abs(toWall * face) * 0.01f;
+        mesh.AddBox(centre + right * x + up * y, size, colour, rotation);
     };
     auto triangle = [&](float x, float y, float w, float h, const Color& colour) {
         const Vector3 base = centre + right * x + up * y + face * 0.006f;
@@ -319,28 +334,28 @@ MeshData CardWalls(const BoxLayout& layout, std::uint32_t seed) {
     int index = 0;
     for (const BoxLayout::Wall& wall : layout.Walls()) {
         const float n = Noise(index, 1, seed);
+        const Quaternion rotation = wall.Rotation();
         walls.AddBox(wall.Centre + Vector3(0, Height * 0.5f, 0), {wall.Size.x, Height, wall.Size.z},
-                     Mix(Card, CardDark, n));
+                     Mix(Card, CardDark, n), rotation);
         // The corrugated edge shows on top.
         walls.AddBox(wall.Centre + Vector3(0, Height + 0.01f, 0),
                      {wall.Size.x * 0.92f + 0.02f, 0.02f, wall.Size.z * 0.92f + 0.02f},
-                     Mix(Card, {0.85f, 0.7f, 0.5f, 1}, 0.6f));
-        const bool alongZ = wall.Size.z > wall.Size.x;
-        const float length = alongZ ? wall.Size.z : wall.Size.x;
-        const Vector3 axis = alongZ ? Vector3::forward() : Vector3::right();
-        const Vector3 across = alongZ ? Vector3::right() : Vector3::forward();
-        const float thickness = BoxLayout::WallThickness;
+                     Mix(Card, {0.85f, 0.7f, 0.5f, 1}, 0.6f), rotation);
+        const float length = wall.Length();
+        const Vector3 tape = wall.AlongZ()
+                                 ? Vector3(BoxLayout::WallThickness + 0.02f, 0.44f, 0.22f)
+                                 : Vector3(0.22f, 0.44f, BoxLayout::WallThickness + 0.02f);
         for (float along = -length * 0.5f + 0.6f; along < length * 0.5f - 0.3f; along += 2.7f) {
             // Tape over the top, down both faces.
-            const Vector3 at = wall.Centre + axis * along;
-            walls.AddBox(at + Vector3(0, Height - 0.2f, 0),
-                         axis * 0.22f + across * (thickness + 0.02f) + Vector3(0, 0.44f, 0), Tape);
+            const Vector3 at = wall.Centre + wall.Axis() * along;
+            walls.AddBox(at + Vector3(0, Height - 0.2f, 0), tape, Tape, rotation);
         }
         if (length > 1.8f) {
-            const Vector3 face = wall.Centre + wall.Inward * (thickness * 0.5f + 0.006f);
+            const Vector3 face =
+                wall.Centre + wall.Inward * (BoxLayout::WallThickness * 0.5f + 0.006f);
             AddPrintedMark(walls, (index + static_cast<int>(seed)) % 3,
-                           face + Vector3(0, 1.35f + 0.2f * n, 0) + axis * (length * 0.15f), axis,
-                           wall.Inward);
+                           face + Vector3(0, 1.35f + 0.2f * n, 0) + wall.Axis() * (length * 0.15f),
+                           wall);
         }
         ++index;
     }
