@@ -1,5 +1,6 @@
 #include "app/RunSandbox.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -65,7 +66,7 @@ void RunSandbox::Start() {
     game::SwipeListener::ScanForHandlers(scene);
 
     game::RunController& run = *_controller;
-    run.OnCollect.AddListener([this](int points) { showScore(_score + points); });
+    run.OnCollect.AddListener([this](int points) { onCollect(points); });
     run.OnTimerProgress.AddListener([this](int secondsLeft) { showTime(secondsLeft); });
     run.OnHit.AddListener([this](float strength) { _hitBar->AddValue(strength); });
     run.OnMultiplyCountdown.AddListener([this](int secondsLeft) { showMultiplier(secondsLeft); });
@@ -97,10 +98,18 @@ void RunSandbox::startRun() {
     _hitBar->Reset();
     showScore(0);
     showMultiplier(0);
+    _collected = 0;
     _controller->StartLevel(*_level, 0);
     showTime(_level->TargetTime());
     game::InputListener::EnableKeys();
     ++_runs;
+}
+
+void RunSandbox::onCollect(int points) {
+    showScore(_score + points);
+    if (TimeAddCount > 0 && ++_collected % TimeAddCount == 0) {
+        showTime(_controller->AddTime(std::min(MostSecondsAdded, points)));
+    }
 }
 
 void RunSandbox::onEnd(bool snapped) {

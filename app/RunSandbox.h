@@ -28,6 +28,12 @@ public:
     // The time starts blinking at this many seconds left; the multiplier's particles below this.
     static constexpr int TimeBlinksAt = 5;
     static constexpr int MultiplierBlinksBelow = 4;
+    // The most seconds one collect event adds to a highscore run.
+    static constexpr int MostSecondsAdded = 3;
+
+    // Every this many collect events add time to the run, as the highscore mode rewards
+    // collecting; 0 adds none.
+    int TimeAddCount = 0;
 
     // Both must be set before the object is activated. The swipe area's scene is where the
     // input is looked for (its listener keeps it across scenes).
@@ -43,6 +49,7 @@ protected:
 
 private:
     void startRun();
+    void onCollect(int points);
     void onEnd(bool snapped);
     void showScore(int score);
     void showTime(int secondsLeft);
@@ -59,6 +66,7 @@ private:
     Ref<game::HitBar> _hitBar;
     int _score = 0;
     int _runs = 0;
+    int _collected = 0;
     // Real seconds until the next run; negative while a run is on.
     float _restartIn = -1;
 };

@@ -33,6 +33,8 @@ namespace {
 
 constexpr Color Sky{0.55f, 0.7f, 0.85f};
 const char* const Clips[] = {"whoop", "crowd", "slam", "birds", "FunkyKitchen"};
+// Collect events per time reward in highscore runs, the default of the remote setting.
+constexpr int HighscoreTimeAddCount = 5;
 
 void AddLight() {
     SceneObject& sun = SceneObject::Create("Sun");
@@ -132,6 +134,9 @@ void BuildScene(AssetStore& assets, const Options& options, ScriptedInputBackend
     SceneObject& sandbox = SceneObject::Create("Run Sandbox");
     auto& runs = sandbox.AddComponent<RunSandbox>();
     runs.SetLevel(ChosenLevel(options));
+    if (options.Highscore) {
+        runs.TimeAddCount = HighscoreTimeAddCount;
+    }
     runs.SetRun(controller, hud, swipeArea);
     if (bot != nullptr) {
         sandbox.AddComponent<AutoPlayer>().SetRun(controller, *bot);
