@@ -25,6 +25,10 @@ namespace {
 constexpr int SwipeFrames = 3;
 constexpr float SideStep = 60.0f;
 constexpr float UpStep = 80.0f;
+// Each frame of a moving finger keeps the jump going: a high jump is a long slow swipe up from
+// near the bottom of the screen.
+constexpr int HighJumpFrames = 24;
+constexpr float HighJumpStep = 30.0f;
 constexpr double FrameSeconds = 1.0 / 60.0;
 // Between two swipes, so that each starts its own pulse.
 constexpr double PauseSeconds = 0.1;
@@ -60,11 +64,16 @@ AutoPlayer::Move Away(float side) {
 
 AutoPlayer::Move AutoPlayer::Decide(const std::optional<Sight>& obstacle,
                                     const std::optional<Sight>& coin) {
+    const bool highCoin = coin && coin->Top > CoinNeedsJump;
     if (obstacle && std::abs(obstacle->Side) < InTheWay) {
-        if (obstacle->Top <= JumpClears) {
-            return JumpDistance(obstacle->Ahead) ? Move::Jump : Move::None;
+        if (obstacle->Top > JumpClears) {
+            return Away(obstacle->Side);
         }
-        return Away(obstacle->Side);
+        if (!JumpDistance(obstacle->Ahead)) {
+            return Move::None;
+        }
+        return highCoin && std::abs(coin->Ahead - obstacle->Ahead) < OnTop ? Move::HighJump
+                                                                           : Move::Jump;
     }
     if (!coin) {
         return Move::None;
@@ -72,7 +81,7 @@ AutoPlayer::Move AutoPlayer::Decide(const std::optional<Sight>& obstacle,
     if (std::abs(coin->Side) > CoinOffLine) {
         return coin->Side > 0 ? Move::Right : Move::Left;
     }
-    return coin->Top > CoinNeedsJump && JumpDistance(coin->Ahead) ? Move::Jump : Move::None;
+    return highCoin && JumpDistance(coin->Ahead) ? Move::HighJump : Move::None;
 }
 
 void AutoPlayer::SetRun(game::RunController& controller, ScriptedInputBackend& input) {
@@ -90,15 +99,19 @@ void AutoPlayer::Update() {
     const Vector3 forward = mouse.Rotation * Vector3{0, 0, -1};
     // The side a right pulse tilts the mouse towards.
     const Vector3 right = mouse.Rotation * Vector3{-1, 0, 0};
+    const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
     switch (Decide(nearestObstacle(origin, forward, right), nearestCoin(origin, forward, right))) {
         case Move::Left:
-            swipe({-SideStep, 0});
+            swipe(middle, {-SideStep, 0}, SwipeFrames);
             break;
         case Move::Right:
-            swipe({SideStep, 0});
+            swipe(middle, {SideStep, 0}, SwipeFrames);
             break;
         case Move::Jump:
-            swipe({0, UpStep});
+            swipe(middle, {0, UpStep}, SwipeFrames);
+            break;
+        case Move::HighJump:
+            swipe({middle.x, Screen::Height() * 0.05f}, {0, HighJumpStep}, HighJumpFrames);
             break;
         case Move::None:
             break;
@@ -148,12 +161,12 @@ std::optional<AutoPlayer::Sight> AutoPlayer::nearestCoin(const Vector3& origin,
     return nearest;
 }
 
-// A touch from the middle of the screen, `step` pixels further each frame, then lifted.
-void AutoPlayer::swipe(Vector2 step) {
+// A touch at `from`, `step` pixels further on each of `frames` frames, then lifted.
+void AutoPlayer::swipe(Vector2 from, Vector2 step, int frames) {
     double at = std::max(Time::RealtimeSinceStartupAsDouble(), _busyUntil);
-    Vector2 position{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    Vector2 position = from;
     _input->Add(at, InputEvent::Pointer(InputEvent::Kind::PointerDown, 0, position));
-    for (int frame = 0; frame < SwipeFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         at += FrameSeconds;
         position = position + step;
         _input->Add(at, InputEvent::Pointer(InputEvent::Kind::PointerMove, 0, position));

@@ -37,7 +37,11 @@ public:
     static constexpr float JumpFrom = 1.2f;
     static constexpr float JumpUntil = 2.6f;
 
-    enum class Move { None, Left, Right, Jump };
+    // A coin this close (along the run) to a low obstacle lies on top of it.
+    static constexpr float OnTop = 0.5f;
+
+    // A hop clears low obstacles; a high jump, the finger kept moving up, reaches high coins.
+    enum class Move { None, Left, Right, Jump, HighJump };
 
     // What the bot would do for one object ahead: `ahead` along the run, `side` to the right of
     // the mouse's line, `top` its height above the mouse's feet.
@@ -58,7 +62,7 @@ private:
                                          const Vector3& right) const;
     std::optional<Sight> nearestCoin(const Vector3& origin, const Vector3& forward,
                                      const Vector3& right) const;
-    void swipe(Vector2 step);
+    void swipe(Vector2 from, Vector2 step, int frames);
 
     Ref<game::RunController> _controller;
     ScriptedInputBackend* _input = nullptr;

@@ -31,7 +31,10 @@ TEST(AutoPlayerTest, VeersFromObstaclesTowardsCoinsAndJumpsWhereAJumpPays) {
         {"obstacle beside the line, coin to the right", Sight{2.0f, -1.0f, 1.5f}, coinRight,
          Move::Right},
         {"coin to the left", std::nullopt, Sight{3.0f, -0.5f, 0.3f}, Move::Left},
-        {"high coin on the line within a jump", std::nullopt, Sight{2.0f, 0.1f, 1.1f}, Move::Jump},
+        {"high coin on the line within a jump", std::nullopt, Sight{2.0f, 0.1f, 1.1f},
+         Move::HighJump},
+        {"coin on top of a low obstacle", Sight{2.0f, 0.0f, 0.4f}, Sight{2.1f, 0.0f, 1.3f},
+         Move::HighJump},
         {"low coin on the line", std::nullopt, Sight{2.0f, 0.1f, 0.3f}, Move::None},
     };
     for (const Case& c : cases) {
