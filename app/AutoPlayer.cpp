@@ -9,9 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "game/labyrinth/Container.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
 #include "game/labyrinth/Obstacle.h"
+#include "game/labyrinth/PathObject.h"
 #include "game/run/CoinBehavior.h"
 #include "game/run/MouseTrap.h"
 #include "game/run/Player.h"
@@ -23,8 +25,10 @@ namespace {
 
 // The swipe area measures a swipe frame by frame: a few frames each well past its threshold.
 constexpr int SwipeFrames = 3;
-constexpr float SideStep = 60.0f;
 constexpr float UpStep = 80.0f;
+// A veering finger moves this far each frame, from this far in from the screen's edge.
+constexpr float SideStep = 24.0f;
+constexpr float SideMargin = 0.1f;
 // Each frame of a moving finger keeps the jump going: a high jump is a long slow swipe up from
 // near the bottom of the screen.
 constexpr int HighJumpFrames = 24;
@@ -36,7 +40,8 @@ constexpr double PauseSeconds = 0.1;
 constexpr float TrapHeight = 100.0f;
 
 bool InView(const AutoPlayer::Sight& sight) {
-    return sight.Ahead > 0 && sight.Ahead < AutoPlayer::LookAhead;
+    return sight.Ahead > 0 && sight.Ahead < AutoPlayer::LookAhead &&
+           std::abs(sight.Side) < AutoPlayer::InReach;
 }
 
 // The nearer of two sights ahead.
@@ -100,34 +105,79 @@ void AutoPlayer::Update() {
     // The side a right pulse tilts the mouse towards.
     const Vector3 right = mouse.Rotation * Vector3{-1, 0, 0};
     const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    switch (Decide(nearestObstacle(origin, forward, right), nearestCoin(origin, forward, right))) {
-        case Move::Left:
-            swipe(middle, {-SideStep, 0}, SwipeFrames);
-            break;
-        case Move::Right:
-            swipe(middle, {SideStep, 0}, SwipeFrames);
-            break;
+    const std::vector<game::Container*> containers = containersInLine(forward);
+    const Move move = Decide(nearestObstacle(containers, origin, forward, right),
+                             nearestCoin(containers, origin, forward, right));
+    if (move == Move::Left || move == Move::Right) {
+        steer(move);
+        return;
+    }
+    release();
+    switch (move) {
         case Move::Jump:
             swipe(middle, {0, UpStep}, SwipeFrames);
             break;
         case Move::HighJump:
             swipe({middle.x, Screen::Height() * 0.05f}, {0, HighJumpStep}, HighJumpFrames);
             break;
+        case Move::Left:
+        case Move::Right:
         case Move::None:
             break;
     }
 }
 
-// An obstacle's top is that of its solid colliders; its place, their centre.
-std::optional<AutoPlayer::Sight> AutoPlayer::nearestObstacle(const Vector3& origin,
-                                                             const Vector3& forward,
-                                                             const Vector3& right) const {
-    std::optional<Sight> nearest;
+void AutoPlayer::steer(Move side) {
+    const float width = static_cast<float>(Screen::Width());
+    const float step = side == Move::Right ? SideStep : -SideStep;
+    const float next = _finger.x + step;
+    if (_steering != side || next < 0 || next > width) {
+        release();
+        _finger = {side == Move::Right ? width * SideMargin : width * (1 - SideMargin),
+                   Screen::Height() * 0.5f};
+        _input->Add(Time::RealtimeSinceStartupAsDouble(),
+                    InputEvent::Pointer(InputEvent::Kind::PointerDown, 0, _finger));
+        _steering = side;
+    }
+    _finger.x += step;
+    _input->Add(Time::RealtimeSinceStartupAsDouble() + FrameSeconds,
+                InputEvent::Pointer(InputEvent::Kind::PointerMove, 0, _finger));
+}
+
+void AutoPlayer::release() {
+    if (_steering == Move::None) {
+        return;
+    }
+    _input->Add(Time::RealtimeSinceStartupAsDouble(),
+                InputEvent::Pointer(InputEvent::Kind::PointerUp, 0, _finger));
+    _steering = Move::None;
+}
+
+// The containers of the stretch the mouse runs along: a corridor running another way lies
+// behind a wall, however near.
+std::vector<game::Container*> AutoPlayer::containersInLine(const Vector3& forward) const {
+    std::vector<game::Container*> inLine;
     for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
         if (!box) {
             continue;
         }
-        for (game::Obstacle* obstacle : box->GetPathObjects<game::Obstacle>()) {
+        for (const Ref<game::Container>& container : box->Containers()) {
+            if (container &&
+                std::abs(Vector3::Dot(container->GetTransform().Forward(), forward)) > InLine) {
+                inLine.push_back(container.Get());
+            }
+        }
+    }
+    return inLine;
+}
+
+// An obstacle's top is that of its solid colliders; its place, their centre.
+std::optional<AutoPlayer::Sight> AutoPlayer::nearestObstacle(
+    const std::vector<game::Container*>& containers, const Vector3& origin, const Vector3& forward,
+    const Vector3& right) const {
+    std::optional<Sight> nearest;
+    for (const game::Container* container : containers) {
+        for (game::Obstacle* obstacle : container->GetPathObjects<game::Obstacle>()) {
             for (const Collider* collider :
                  obstacle->GetSceneObject().GetComponentsInChildren<Collider>()) {
                 if (collider->IsTrigger()) {
@@ -145,17 +195,20 @@ std::optional<AutoPlayer::Sight> AutoPlayer::nearestObstacle(const Vector3& orig
     return nearest;
 }
 
-std::optional<AutoPlayer::Sight> AutoPlayer::nearestCoin(const Vector3& origin,
-                                                         const Vector3& forward,
-                                                         const Vector3& right) const {
+std::optional<AutoPlayer::Sight> AutoPlayer::nearestCoin(
+    const std::vector<game::Container*>& containers, const Vector3& origin, const Vector3& forward,
+    const Vector3& right) const {
     std::optional<Sight> nearest;
-    for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
-        if (!box) {
-            continue;
-        }
-        for (game::CoinBehavior* coin :
-             box->GetComponentsInPathObjects<game::CoinBehavior>(false)) {
-            KeepNearest(nearest, SightOf(coin->GetTransform().Position(), origin, forward, right));
+    for (const game::Container* container : containers) {
+        for (game::PathObject* pathObject : container->GetPathObjects()) {
+            for (game::CoinBehavior* coin :
+                 pathObject->GetSceneObject().GetComponentsInChildren<game::CoinBehavior>()) {
+                const Sight sight =
+                    SightOf(coin->GetTransform().Position(), origin, forward, right);
+                if (std::abs(sight.Side) - CoinOffLine <= sight.Ahead * VeerPerMetre) {
+                    KeepNearest(nearest, sight);
+                }
+            }
         }
     }
     return nearest;
