@@ -15,6 +15,7 @@
 #include "game/application/Milestone.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
+#include "game/labyrinth/PathObject.h"
 #include "game/run/CoinBehavior.h"
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"
@@ -133,6 +134,7 @@ void RunStatistics::Update() {
     _boxesAliveMax = std::max(_boxesAliveMax, _controller->Builder().LabyrinthBoxes().size());
     if (!_objectsAfterFirstMinute && _totalGameSeconds >= FirstMinute) {
         _objectsAfterFirstMinute = ObjectsAlive();
+        _outsideAfterFirstMinute = *_objectsAfterFirstMinute - objectsInLabyrinth();
     }
     if (_gameSeconds && _totalGameSeconds >= *_gameSeconds) {
         write();
@@ -155,6 +157,21 @@ void RunStatistics::write() {
     if (!out) {
         Log::Error("--stats-json: could not write \"" + *_file + "\"");
     }
+}
+
+std::size_t RunStatistics::objectsInLabyrinth() const {
+    std::size_t count = 0;
+    for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
+        if (!box) {
+            continue;
+        }
+        // Path objects stand on their own, but go with their box.
+        count += ObjectsBelow(box->GetTransform());
+        for (const game::PathObject* pathObject : box->GetPathObjects()) {
+            count += ObjectsBelow(pathObject->GetTransform());
+        }
+    }
+    return count;
 }
 
 void RunStatistics::beginRun() {
@@ -204,6 +221,10 @@ std::string RunStatistics::toJson() const {
         {"boxesAliveMax", _boxesAliveMax},
         {"objectsAlive",
          {{"afterFirstMinute", _objectsAfterFirstMinute.value_or(0)}, {"end", ObjectsAlive()}}},
+        // The boxes come and go with their coins; everything else must stay as it was.
+        {"objectsOutsideLabyrinth",
+         {{"afterFirstMinute", _outsideAfterFirstMinute.value_or(0)},
+          {"end", ObjectsAlive() - objectsInLabyrinth()}}},
         {"gameSeconds", _totalGameSeconds},
         {"gameSecondsPerWallSecond", wallSeconds > 0 ? _totalGameSeconds / wallSeconds : 0.0},
         {"frameCpuMs",

@@ -50,6 +50,7 @@ private:
     void beginRun();
     void endRun(const char* end);
     void countCollected();
+    std::size_t objectsInLabyrinth() const;
     void write();
     std::string toJson() const;
 
@@ -64,6 +65,7 @@ private:
     double _totalGameSeconds = 0;
     std::size_t _boxesAliveMax = 0;
     std::optional<std::size_t> _objectsAfterFirstMinute;
+    std::optional<std::size_t> _outsideAfterFirstMinute;
     std::vector<double> _frameMilliseconds;
     std::chrono::steady_clock::time_point _started;
     std::chrono::steady_clock::time_point _lastFrame;

@@ -40,7 +40,8 @@ TEST_F(RunSandboxTest, BotPlaysTenSecondsHeadless) {
 
 // Long enough for runs to end and restart: each run ends one of the three ways and moves, and
 // the scene holds about as many objects at the end as after the first minute (the boxes alive
-// and the coins left in them vary; a leak grows with every box).
+// and the coins left in them vary; a leak grows with every box), and exactly as many outside the
+// labyrinth.
 TEST_F(RunSandboxTest, SimulatedRunsEndAndLeaveNoObjectsBehind) {
     const std::string stats = (_folder / "stats.json").string();
     ASSERT_EQ(Run("--game-seconds 100 --stats-json " + stats), 0);
@@ -59,6 +60,9 @@ TEST_F(RunSandboxTest, SimulatedRunsEndAndLeaveNoObjectsBehind) {
     EXPECT_NEAR(figures.at("objectsAlive").at("end").get<int>(), afterFirstMinute,
                 afterFirstMinute / 2);
     EXPECT_GT(figures.at("boxesAliveMax").get<int>(), 0);
+    const auto& outside = figures.at("objectsOutsideLabyrinth");
+    EXPECT_GT(outside.at("afterFirstMinute").get<int>(), 0);
+    EXPECT_EQ(outside.at("end"), outside.at("afterFirstMinute"));
 }
 
 // Collecting adds time to highscore runs, so the bot's first run outlasts the 30 s it starts
