@@ -192,6 +192,7 @@ const Color GrassDark{0.24f, 0.47f, 0.16f};
 const Color HedgeLight{0.2f, 0.5f, 0.17f};
 const Color HedgeDark{0.08f, 0.3f, 0.1f};
 const Color Bark{0.38f, 0.25f, 0.14f};
+constexpr float TuftAcross = BoxLayout::WallThickness;
 
 MeshData Grass(const BoxLayout& layout, std::uint32_t seed) {
     MeshData grass;
@@ -221,8 +222,13 @@ void AddHedge(MeshData& hedges, const BoxLayout::Wall& wall, int index, std::uin
         const float along = -length * 0.5f + length * (static_cast<float>(i) + 0.5f) / blobs;
         const float n = Noise(index, i, seed);
         const Vector3 at = wall.Centre + wall.Axis() * along;
-        hedges.AddEllipsoid(at + Vector3(0, body + 0.05f * n, 0), {0.65f, 0.32f + 0.15f * n, 0.65f},
-                            Mix(HedgeLight, HedgeDark, n), Quaternion::identity(), 5);
+        // The tufts on top keep over the wall: overhanging the corridor they would hide the
+        // mouse from a camera following it along the wall.
+        const float height = 0.32f + 0.15f * n;
+        hedges.AddEllipsoid(
+            at + Vector3(0, body + 0.05f * n, 0),
+            wall.AlongZ() ? Vector3(TuftAcross, height, 0.65f) : Vector3(0.65f, height, TuftAcross),
+            Mix(HedgeLight, HedgeDark, n), wall.Rotation(), 5);
         if (i % 2 != 0) {
             continue;
         }
