@@ -96,12 +96,16 @@ float BoxLayout::YawOf(const Vector3& d) {
     return yaw == 0.0f ? 0.0f : yaw;
 }
 
-// The corner square holds no path objects. It lies across the corner diagonally, so that the
-// run turns by half the corner on entering it and by the other half on entering the next leg:
-// a container's axis has no direction, and a turn by a quarter would be as much left as right.
+// The corner square holds no path objects. Entering it turns the run by most of the corner, so
+// that the mouse, whose heading follows slowly, starts turning early; entering the next leg
+// turns it by the rest. A container's axis has no direction, so a turn by the whole quarter
+// would be as much left as right.
 void BoxLayout::AddCornerContainer(std::size_t leg) {
+    const float turn = CornerContainerTurn / 57.29578f;
+    const Vector3 heading =
+        _directions[leg - 1] * std::cos(turn) + _directions[leg] * std::sin(turn);
     _containers.push_back({"Container" + std::to_string(_containers.size() + 1), _points[leg],
-                           YawOf(_directions[leg - 1] + _directions[leg]), CorridorWidth, false});
+                           YawOf(heading), CorridorWidth, false});
 }
 
 void BoxLayout::AddLegContainers(std::size_t leg, float start, float end) {

@@ -40,6 +40,8 @@ public:
     // The containers of a leg after a corner start this far beyond the corner square, so that
     // the mouse enters the corner's container first however it cuts the corner.
     static constexpr float CornerGap = 1.0f;
+    // Degrees of a corner's quarter turn that its square's container takes.
+    static constexpr float CornerContainerTurn = 80.0f;
 
     struct Wall {
         std::string Name;
