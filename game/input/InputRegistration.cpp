@@ -1,6 +1,7 @@
 #include "game/input/InputRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/input/ControlButtons.h"
 #include "game/input/SwipeHandler.h"
 #include "game/input/SwipeListener.h"
 
@@ -8,6 +9,7 @@ namespace mm::game {
 
 void RegisterInputComponents(ComponentRegistry& registry) {
     registry.Add<SwipeListener>("SwipeListener");
+    registry.Add<ControlButtons>("ControlButtons");
     registry.Add<SwipeHandler>("SwipeHandler")
         .Setting<bool>("interactable",
                        [](SwipeHandler& handler, bool value) { handler.SetInteractable(value); })
