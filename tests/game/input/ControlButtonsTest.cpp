@@ -206,12 +206,21 @@ TEST_F(ControlButtonsTest, ShowingRaisesReadyOnlyOnceTheActivationClipHasFinishe
 
 TEST_F(ControlButtonsTest, HidingLowersReadyDeactivatesAndLetsGo) {
     ControlButtons& controls = Pair();
+    // Hidden while its clip still plays, a button never becomes ready.
     controls.HideControls();
     controls.ShowControls();
+    world.Step(3);
+    ASSERT_TRUE(ActivationPlays(controls, "btnLeft"));
+    controls.HideControls();
     world.Step(30);
+    EXPECT_FALSE(Ready(controls, "btnLeft"));
+    EXPECT_FALSE(Ready(controls, "btnRight"));
+
+    controls.ShowControls();
+    world.Step(30);
+    ASSERT_TRUE(Ready(controls, "btnLeft"));
     world.Down(LeftPoint);
     ASSERT_TRUE(controls.AnyPressed());
-
     controls.HideControls();
     for (const char* name : {"btnLeft", "btnRight"}) {
         EXPECT_FALSE(Ready(controls, name)) << name;
@@ -219,14 +228,6 @@ TEST_F(ControlButtonsTest, HidingLowersReadyDeactivatesAndLetsGo) {
     }
     EXPECT_FALSE(controls.AnyPressed()) << "the hidden button will never hear the release";
     world.Up(LeftPoint);
-
-    // Hidden before its clip ends, a button never becomes ready.
-    controls.ShowControls();
-    world.Step(3);
-    controls.HideControls();
-    world.Step(30);
-    EXPECT_FALSE(Ready(controls, "btnLeft"));
-    EXPECT_FALSE(Ready(controls, "btnRight"));
 
     // Buttons that go inactive with their controls lose the release the same way.
     controls.ShowControls();
