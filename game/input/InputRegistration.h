@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace mm::game {
 
-// The swipe listener and the swipe area, with the settings scenes give the area.
+// The swipe listener, the swipe area (with the settings scenes give it) and the on-screen
+// steering buttons.
 void RegisterInputComponents(ComponentRegistry& registry);
 
 }  // namespace mm::game
