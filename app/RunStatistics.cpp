@@ -1,6 +1,7 @@
 #include "app/RunStatistics.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -64,13 +65,12 @@ std::size_t ObjectsAlive() {
     return ObjectsIn(scenes.ActiveScene()) + ObjectsIn(scenes.PersistentScene());
 }
 
-// The value below which `share` of the sorted values lie.
-double Percentile(const std::vector<double>& sorted, double share) {
-    if (sorted.empty()) {
-        return 0;
-    }
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1));
-    return sorted[at];
+double RssMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 double PeakRssMegabytes() {
@@ -118,8 +118,7 @@ void RunStatistics::Start() {
 
 void RunStatistics::Update() {
     const auto now = std::chrono::steady_clock::now();
-    _frameMilliseconds.push_back(
-        std::chrono::duration<double, std::milli>(now - _lastFrame).count());
+    _frameTimes.Add(std::chrono::duration<double, std::milli>(now - _lastFrame).count());
     _lastFrame = now;
     _counted.clear();
     const double step = Time::DeltaTime();
@@ -135,6 +134,7 @@ void RunStatistics::Update() {
     if (!_objectsAfterFirstMinute && _totalGameSeconds >= FirstMinute) {
         _objectsAfterFirstMinute = ObjectsAlive();
         _outsideAfterFirstMinute = *_objectsAfterFirstMinute - objectsInLabyrinth();
+        _rssAfterFirstMinute = RssMegabytes();
     }
     if (_gameSeconds && _totalGameSeconds >= *_gameSeconds) {
         write();
@@ -212,8 +212,6 @@ std::string RunStatistics::toJson() const {
     for (const Run& run : _runs) {
         runs.push_back(ToJson(run));
     }
-    std::vector<double> frames = _frameMilliseconds;
-    std::sort(frames.begin(), frames.end());
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
     const nlohmann::json result = {
@@ -228,10 +226,12 @@ std::string RunStatistics::toJson() const {
         {"gameSeconds", _totalGameSeconds},
         {"gameSecondsPerWallSecond", wallSeconds > 0 ? _totalGameSeconds / wallSeconds : 0.0},
         {"frameCpuMs",
-         {{"p50", Percentile(frames, 0.5)},
-          {"p99", Percentile(frames, 0.99)},
-          {"max", frames.empty() ? 0.0 : frames.back()}}},
-        {"peakRssMb", PeakRssMegabytes()}};
+         {{"p50", _frameTimes.Percentile(0.5)},
+          {"p99", _frameTimes.Percentile(0.99)},
+          {"max", _frameTimes.Max()}}},
+        {"peakRssMb", PeakRssMegabytes()},
+        {"rssMb",
+         {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)}, {"end", RssMegabytes()}}}};
     return result.dump();
 }
 

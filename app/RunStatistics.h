@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameTimeHistogram.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -66,7 +67,8 @@ private:
     std::size_t _boxesAliveMax = 0;
     std::optional<std::size_t> _objectsAfterFirstMinute;
     std::optional<std::size_t> _outsideAfterFirstMinute;
-    std::vector<double> _frameMilliseconds;
+    FrameTimeHistogram _frameTimes;
+    std::optional<double> _rssAfterFirstMinute;
     std::chrono::steady_clock::time_point _started;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _written = false;
