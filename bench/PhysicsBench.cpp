@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 
@@ -62,6 +65,65 @@ void BM_PhysicsStep(benchmark::State& state) {
                            benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+constexpr int ContainerCount = 8;
+constexpr int CoinsPerContainer = 20;
+constexpr float ContainerLength = 4.4f;
+
+Rigidbody& AddKinematicBody(SceneObject& object) {
+    auto& body = object.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    return body;
+}
+
+// The labyrinth's trigger traffic without the mouse: a kinematic box of walls and a floor, eight
+// container triggers along it on kinematic bodies, and 160 coin triggers on kinematic bodies
+// inside them that bob every step. Every coin overlaps its container and the floor all the
+// time. One iteration is one physics step.
+void BM_PhysicsCoinsInContainers(benchmark::State& state) {
+    HeadlessRunner runner(0.02);
+    auto& physics = runner.GetEngine().AddSystem(std::make_unique<PhysicsSystem>());
+    auto& labyrinthBox = SceneObject::Create("Box");
+    AddKinematicBody(labyrinthBox);
+    const float length = ContainerCount * ContainerLength;
+    AddBox("Floor", {0, -0.25f, length / 2}, {25, 0.5f, length + 2}, false)
+        .GetTransform()
+        .SetParent(&labyrinthBox.GetTransform());
+    for (int side = -1; side <= 1; side += 2) {
+        AddBox("Wall", {side * 1.15f, 1.15f, length / 2}, {0.3f, 2.3f, length}, false)
+            .GetTransform()
+            .SetParent(&labyrinthBox.GetTransform());
+    }
+    std::vector<Transform*> coins;
+    for (int c = 0; c < ContainerCount; ++c) {
+        const float z = (c + 0.5f) * ContainerLength;
+        auto& container = AddBox("Container", {0, 1.15f, z}, {2, 2.3f, ContainerLength}, true);
+        AddKinematicBody(container);
+        for (int i = 0; i < CoinsPerContainer; ++i) {
+            auto& coin = SceneObject::Create("Coin");
+            coin.GetTransform().SetPosition({(i % 3 - 1) * 0.5f, 0.4f, z - 2.0f + i * 0.2f});
+            auto& sphere = coin.AddComponent<SphereCollider>();
+            sphere.SetRadius(0.28f);
+            sphere.SetIsTrigger(true);
+            AddKinematicBody(coin);
+            coins.push_back(&coin.GetTransform());
+        }
+    }
+    runner.Step(2);  // joined
+
+    float time = 0;
+    for (auto _ : state) {
+        time += 0.02f;
+        const float bob = 0.1f * std::sin(4.36f * time);
+        for (Transform* coin : coins) {
+            const Vector3 at = coin->Position();
+            coin->SetPosition({at.x, 0.4f + bob, at.z});
+        }
+        physics.FixedStep();
+    }
+}
+BENCHMARK(BM_PhysicsCoinsInContainers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mm::bench

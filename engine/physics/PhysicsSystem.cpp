@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlapAlgorithm.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/LogCurrentException.h"
 #include "engine/scene/SceneObject.h"
@@ -96,12 +97,18 @@ void Erase(std::vector<T*>& items, T* item) {
 PhysicsSystem::PhysicsSystem()
     : _pairFilter(std::make_unique<PairFilter>()),
       _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _triggerOverlap(std::make_unique<TriggerOverlapAlgorithm::CreateFunc>(*_configuration)),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(),
                                                        _solver.get(), _configuration.get())) {
     _world->getPairCache()->setOverlapFilterCallback(_pairFilter.get());
+    for (int a = 0; a < CONCAVE_SHAPES_START_HERE; ++a) {
+        for (int b = 0; b < CONCAVE_SHAPES_START_HERE; ++b) {
+            _dispatcher->registerCollisionCreateFunc(a, b, _triggerOverlap.get());
+        }
+    }
     _world->setGravity(ToBullet(_gravity));
     // Static objects are asleep and get their bounds updated when they move; only moving ones
     // are refreshed every step.

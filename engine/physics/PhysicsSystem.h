@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 
 class btBroadphaseInterface;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
@@ -114,6 +115,7 @@ private:
     // Bullet's parts, destroyed in reverse order (the world first).
     std::unique_ptr<btOverlapFilterCallback> _pairFilter;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> _triggerOverlap;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
