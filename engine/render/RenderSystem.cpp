@@ -18,7 +18,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/LogCurrentException.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -28,47 +27,28 @@ namespace mm {
 
 namespace {
 
-// Calls `visit` with every enabled component of type T in the active and the kept scenes.
-template <class T, class Visit>
-void ForEachLive(Visit&& visit) {
-    SceneManager& scenes = SceneManager::Current();
-    for (Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
-        for (SceneObject* root : scene->GetRootObjects()) {
-            for (T* component : root->GetComponentsInChildren<T>()) {
-                if (component->IsActiveAndEnabled()) {
-                    visit(*component);
-                }
-            }
-        }
-    }
-}
-
 // What the cameras of one frame draw from.
 struct Contents {
     std::vector<Camera*> Cameras;
-    std::vector<Renderer*> Renderers;
+    const std::vector<Renderer*>* Renderers = nullptr;
     const Light* Sun = nullptr;
     const RenderSettings* Settings = nullptr;
 };
 
-Contents Gather() {
+Contents Gather(SceneContents& scene) {
+    scene.Refresh();
     Contents contents;
-    ForEachLive<Component>([&contents](Component& component) {
-        if (auto* renderer = dynamic_cast<Renderer*>(&component)) {
-            contents.Renderers.push_back(renderer);
-        } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
-            contents.Cameras.push_back(camera);
-        } else if (auto* light = dynamic_cast<const Light*>(&component)) {
-            if (contents.Sun == nullptr ||
-                light->Radiance().grayscale() > contents.Sun->Radiance().grayscale()) {
-                contents.Sun = light;
-            }
-        } else if (auto* settings = dynamic_cast<const RenderSettings*>(&component)) {
-            if (contents.Settings == nullptr) {
-                contents.Settings = settings;
-            }
+    contents.Cameras = scene.Cameras();
+    contents.Renderers = &scene.Renderers();
+    for (const Light* light : scene.Lights()) {
+        if (contents.Sun == nullptr ||
+            light->Radiance().grayscale() > contents.Sun->Radiance().grayscale()) {
+            contents.Sun = light;
         }
-    });
+    }
+    if (!scene.Settings().empty()) {
+        contents.Settings = scene.Settings().front();
+    }
     std::stable_sort(contents.Cameras.begin(), contents.Cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return contents;
@@ -236,7 +216,7 @@ CameraPass MakePass(const Camera& camera, const Contents& contents, RenderStatis
         pass.Environment = contents.Settings->Environment();
     }
     PassBuilder builder(pass.View, pass.Projection);
-    for (const Renderer* renderer : contents.Renderers) {
+    for (const Renderer* renderer : *contents.Renderers) {
         builder.Add(*renderer, statistics);
     }
     builder.Finish(pass);
@@ -278,15 +258,16 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::AfterUpdate() {
-    ForEachLive<ParticleSystem>([](ParticleSystem& system) {
-        system.Simulate(system.UseUnscaledTime() ? Time::UnscaledDeltaTime() : Time::DeltaTime());
-    });
+    _scene.Refresh();
+    for (ParticleSystem* system : _scene.ParticleSystems()) {
+        system->Simulate(system->UseUnscaledTime() ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    }
 }
 
 void RenderSystem::Render() {
     _backend->BeginFrame(std::max(Screen::Width(), 1), std::max(Screen::Height(), 1));
     _statistics = {};
-    const Contents contents = Gather();
+    const Contents contents = Gather(_scene);
     for (Camera* camera : contents.Cameras) {
         Draw(*camera, MakePass(*camera, contents, _statistics));
     }
@@ -295,13 +276,13 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
-    Draw(camera, MakePass(camera, Gather(), _statistics));
+    Draw(camera, MakePass(camera, Gather(_scene), _statistics));
     TakeDrawCounts();
 }
 
 CameraPass RenderSystem::BuildPass(const Camera& camera) {
     RenderStatistics ignored;
-    return MakePass(camera, Gather(), ignored);
+    return MakePass(camera, Gather(_scene), ignored);
 }
 
 void RenderSystem::TakeDrawCounts() {

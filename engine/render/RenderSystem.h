@@ -8,6 +8,7 @@
 #include "engine/render/CameraPass.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/RenderStatistics.h"
+#include "engine/render/SceneContents.h"
 #include "engine/scene/EngineSystem.h"
 
 namespace mm {
@@ -69,6 +70,7 @@ private:
     static RenderSystem* s_current;
 
     std::unique_ptr<IRenderBackend> _backend;
+    SceneContents _scene;
     RenderStatistics _statistics;
     // Where the running camera's effect chain ends, and that camera's viewport there.
     RenderTexture* _chainEnd = nullptr;

@@ -122,6 +122,7 @@ void Engine::OnComponentActivated(Component& component) {
         return;
     }
     component._live = true;
+    SceneObject::HierarchyChanged();
     CallHook(component, [&component] { component.OnEnable(); });
     if (!component._live) {
         return;
@@ -141,6 +142,7 @@ void Engine::OnComponentDeactivated(Component& component) {
         return;
     }
     component._live = false;
+    SceneObject::HierarchyChanged();
     _fixedUpdate.Remove(component);
     _update.Remove(component);
     _lateUpdate.Remove(component);

@@ -40,6 +40,7 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     }
     _persistent->_roots.push_back(object._scene->TakeRoot(object));
     object._scene = _persistent.get();
+    SceneObject::HierarchyChanged();
 }
 
 void SceneManager::ProcessPendingLoad() {

@@ -9,6 +9,8 @@
 
 namespace mm {
 
+std::uint64_t SceneObject::s_hierarchyVersion = 0;
+
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
@@ -107,6 +109,7 @@ void SceneObject::RefreshActivation() {
 void SceneObject::SetParentObject(SceneObject* parent, Scene* scene) {
     _parent = parent;
     _scene = scene;
+    HierarchyChanged();
     _transform.MarkWorldDirty();
     RefreshActivation();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +65,11 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
+    // Changes whenever a component starts or stops being active and enabled, or an object
+    // moves in the scene graph: a list of the live components in tree order holds while this
+    // stays the same.
+    static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+
 private:
     friend class Engine;
     friend class Scene;
@@ -71,6 +77,8 @@ private:
     friend class Transform;
 
     explicit SceneObject(std::string name);
+
+    static void HierarchyChanged() { ++s_hierarchyVersion; }
 
     Component& AttachComponent(std::unique_ptr<Component> component);
     // Recomputes the hierarchy flag of this subtree and runs the hooks of what changed.
@@ -82,6 +90,8 @@ private:
 
     template <class T, class Visit>
     bool VisitComponentsInChildren(bool includeInactive, Visit&& visit) const;
+
+    static std::uint64_t s_hierarchyVersion;
 
     std::string _name;
     bool _activeSelf = true;

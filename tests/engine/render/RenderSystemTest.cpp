@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -9,6 +11,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace mm {
@@ -140,6 +143,47 @@ TEST_F(RenderSystemTest, PassCarriesTheBrightestLightAndTheScenesFog) {
     EXPECT_NEAR(pass.LightDirection.y, -1.0f, 1e-5f);
     EXPECT_TRUE(pass.Environment.Fog);
     EXPECT_FLOAT_EQ(pass.Environment.FogAmount(10.0f), 0.25f);
+}
+
+// The draw list is gathered again only after the hierarchy changed: every kind of change shows
+// in the next pass, in tree order (the order of the opaque batches).
+TEST_F(RenderSystemTest, TheDrawListFollowsRenderersAsTheyComeGoAndMove) {
+    Camera& camera = _world->AddCamera({0, 0, -10});
+    auto red = test::RenderWorld::Colored(Color::red());
+    auto green = test::RenderWorld::Colored(Color::green());
+    auto blue = test::RenderWorld::Colored(Color::blue());
+    MeshRenderer& first = _world->AddMesh(_cube, red, {-2, 0, 0});
+    MeshRenderer& second = _world->AddMesh(_cube, green, {2, 0, 0});
+    const auto surfaces = [&] {
+        std::vector<std::shared_ptr<const Material>> drawn;
+        for (const DrawBatch& batch : _world->Render().BuildPass(camera).Opaque) {
+            drawn.push_back(batch.Surface);
+        }
+        return drawn;
+    };
+    using Surfaces = std::vector<std::shared_ptr<const Material>>;
+    EXPECT_EQ(surfaces(), (Surfaces{red, green}));
+
+    second.SetEnabled(false);
+    EXPECT_EQ(surfaces(), (Surfaces{red}));
+    second.SetEnabled(true);
+    EXPECT_EQ(surfaces(), (Surfaces{red, green}));
+
+    SceneObject& holder = SceneObject::Create("Holder");
+    first.GetTransform().SetParent(&holder.GetTransform());
+    EXPECT_EQ(surfaces(), (Surfaces{green, red}));
+    holder.SetActive(false);
+    EXPECT_EQ(surfaces(), (Surfaces{green}));
+    holder.SetActive(true);
+    EXPECT_EQ(surfaces(), (Surfaces{green, red}));
+
+    SceneManager::Current().DontDestroyOnLoad(second.GetSceneObject());
+    EXPECT_EQ(surfaces(), (Surfaces{red, green}));
+
+    Object::Destroy(&second.GetSceneObject());
+    Frame();
+    _world->AddMesh(_cube, blue, {0, 0, 0});
+    EXPECT_EQ(surfaces(), (Surfaces{red, blue}));
 }
 
 TEST(SceneEnvironmentTest, FogAmountByMode) {

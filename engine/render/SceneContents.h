@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace mm {
+
+class Camera;
+class Light;
+class ParticleSystem;
+class RenderSettings;
+class Renderer;
+
+// The live cameras, renderers, lights, render settings and particle systems of the active and
+// the kept scenes, in tree order. Refresh walks both scenes again only when the hierarchy has
+// changed since its last walk (SceneObject::HierarchyVersion): a component that stops being
+// live changes it, so between changes the lists hold live components only. Refresh before
+// each use.
+class SceneContents {
+public:
+    void Refresh();
+
+    const std::vector<Camera*>& Cameras() const { return _cameras; }
+    const std::vector<Renderer*>& Renderers() const { return _renderers; }
+    const std::vector<const Light*>& Lights() const { return _lights; }
+    const std::vector<const RenderSettings*>& Settings() const { return _settings; }
+    const std::vector<ParticleSystem*>& ParticleSystems() const { return _particleSystems; }
+
+private:
+    void Gather();
+
+    bool _gathered = false;
+    std::uint64_t _version = 0;
+    std::vector<Camera*> _cameras;
+    std::vector<Renderer*> _renderers;
+    std::vector<const Light*> _lights;
+    std::vector<const RenderSettings*> _settings;
+    std::vector<ParticleSystem*> _particleSystems;
+};
+
+}  // namespace mm
