@@ -65,6 +65,7 @@ private:
     Vector3 _syncedPosition;
     Quaternion _syncedRotation;
     Vector3 _syncedScale;
+    int _awakeSteps = 0;  // steps left before it may sleep
 };
 
 }  // namespace mm

@@ -32,10 +32,17 @@ bool MovesWithBody(int kind) {
     return kind != StaticSolid && kind != StaticTrigger;
 }
 
+// A body whose colliders are all triggers has an empty shape of its own: it meets nothing.
+bool HasNoShape(const btCollisionObject& object) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    return shape->isCompound() &&
+           static_cast<const btCompoundShape*>(shape)->getNumChildShapes() == 0;
+}
+
 bool PairTakesPart(const btCollisionObject& a, const btCollisionObject& b) {
     const int kindA = a.getUserIndex();
     const int kindB = b.getUserIndex();
-    if (!MovesWithBody(kindA) && !MovesWithBody(kindB)) {
+    if ((!MovesWithBody(kindA) && !MovesWithBody(kindB)) || HasNoShape(a) || HasNoShape(b)) {
         return false;
     }
     if (a.getUserPointer() != nullptr && a.getUserPointer() == b.getUserPointer()) {
@@ -85,6 +92,19 @@ Vector3 Abs(const Vector3& v) {
 
 Vector3 ShapeCentre(const Collider& collider) {
     return collider.GetTransform().TransformPoint(collider.Center());
+}
+
+// Bullet runs the narrow phase of a pair only while one side is awake, and keeps the contacts of
+// two sleepers as they were: what it would find again for the same poses. So a kinematic body or
+// a collider without a dynamic body is awake only in the steps in which it is built or moves,
+// and a kinematic body one step longer, in which Bullet brings its velocity to that of standing
+// still (it does so only for awake bodies).
+constexpr int ColliderAwakeSteps = 1;
+constexpr int KinematicAwakeSteps = 2;
+
+void UpdateActivation(btCollisionObject& object, int& awakeSteps) {
+    object.forceActivationState(awakeSteps > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    awakeSteps = std::max(awakeSteps - 1, 0);
 }
 
 template <class T>
@@ -208,6 +228,10 @@ void PhysicsSystem::Rebuild(Rigidbody& body) {
     }
 }
 
+void PhysicsSystem::KeepAwake(Rigidbody& body) {
+    body._awakeSteps = KinematicAwakeSteps;
+}
+
 void PhysicsSystem::Pend(Collider& collider) {
     if (!collider._pending) {
         collider._pending = true;
@@ -326,7 +350,8 @@ void PhysicsSystem::BuildStandalone(Collider& collider) {
     }
     object.setUserIndex(kind);
     object.setCollisionFlags(flags);
-    object.forceActivationState(kind == BodyTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    object.forceActivationState(DISABLE_DEACTIVATION);
+    collider._awakeSteps = ColliderAwakeSteps;
     object.setWorldTransform(ToBullet(ShapeCentre(collider), transform.Rotation()));
     _world->addCollisionObject(&object);
     collider._syncedPosition = transform.Position();
@@ -374,6 +399,7 @@ void PhysicsSystem::BuildBody(Rigidbody& body) {
     rigid.setUserIndex(body._isKinematic ? KinematicSolid : DynamicSolid);
     rigid.setCollisionFlags(body._isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
     rigid.forceActivationState(DISABLE_DEACTIVATION);
+    body._awakeSteps = KinematicAwakeSteps;
     rigid.setFlags(body._useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(body._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
     const auto frozen = [&body](RigidbodyConstraints axis) {
@@ -430,6 +456,12 @@ void PhysicsSystem::PushBodies() {
         }
         body->_syncedPosition = transform.Position();
         body->_syncedRotation = transform.Rotation();
+        if (body->_isKinematic) {
+            if (teleported || moved) {
+                body->_awakeSteps = KinematicAwakeSteps;
+            }
+            UpdateActivation(rigid, body->_awakeSteps);
+        }
     }
 }
 
@@ -448,19 +480,19 @@ void PhysicsSystem::PushColliders() {
         const Transform& transform = collider.GetTransform();
         const Vector3 position = transform.Position();
         const Quaternion rotation = transform.Rotation();
-        if (position == collider._syncedPosition && rotation == collider._syncedRotation &&
-            transform.LossyScale() == collider._syncedScale) {
-            continue;
-        }
         if (transform.LossyScale() != collider._syncedScale) {
             _world->removeCollisionObject(object);
             BuildStandalone(collider);
             continue;
         }
-        object->setWorldTransform(ToBullet(ShapeCentre(collider), rotation));
-        _world->updateSingleAabb(object);
-        collider._syncedPosition = position;
-        collider._syncedRotation = rotation;
+        if (position != collider._syncedPosition || rotation != collider._syncedRotation) {
+            object->setWorldTransform(ToBullet(ShapeCentre(collider), rotation));
+            _world->updateSingleAabb(object);
+            collider._syncedPosition = position;
+            collider._syncedRotation = rotation;
+            collider._awakeSteps = ColliderAwakeSteps;
+        }
+        UpdateActivation(*object, collider._awakeSteps);
     }
 }
 

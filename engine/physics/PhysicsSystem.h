@@ -86,6 +86,9 @@ private:
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void Rebuild(Rigidbody& body);
+    // A kinematic body given a velocity takes part in the next step, in which Bullet replaces
+    // the velocity by that of its travel.
+    void KeepAwake(Rigidbody& body);
 
     void EnterPending();
     void Enter(Collider& collider);

@@ -51,6 +51,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
     _velocity = velocity;
     if (_inWorld) {
         _body->setLinearVelocity(ToBullet(velocity));
+        _system->KeepAwake(*this);
     }
 }
 
@@ -62,6 +63,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
     _angularVelocity = velocity;
     if (_inWorld) {
         _body->setAngularVelocity(ToBullet(velocity));
+        _system->KeepAwake(*this);
     }
 }
 

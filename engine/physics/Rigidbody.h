@@ -82,6 +82,7 @@ private:
     std::vector<Collider*> _colliders;  // attached, solid and triggers
     Vector3 _syncedPosition;
     Quaternion _syncedRotation;
+    int _awakeSteps = 0;  // steps left before a kinematic body may sleep
     // Velocities at the start of the last step, for the impact speed of contacts.
     Vector3 _stepLinearVelocity;
     Vector3 _stepAngularVelocity;
