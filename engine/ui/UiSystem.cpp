@@ -4,10 +4,10 @@
 
 #include "engine/input/Screen.h"
 #include "engine/scene/LogCurrentException.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -30,10 +30,14 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::UpdateLayout() {
+    if (_layoutsVersion != SceneObject::HierarchyVersion()) {
+        _layouts.clear();
+        _layoutsVersion = SceneObject::HierarchyVersion();
+    }
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         canvas->UpdateRootRect();
         if (auto* rect = canvas->GetComponent<RectTransform>()) {
-            LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+            _layouts.try_emplace(rect, *rect).first->second.Run();
         }
     }
 }

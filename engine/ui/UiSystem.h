@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/render/Canvas2D.h"
 #include "engine/render/IQuadBackend.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutPlan.h"
 
 namespace mm {
 
@@ -28,7 +31,7 @@ public:
     void Render() override;
 
     // Root canvases sized for the screen and their layout groups and fitters run.
-    static void UpdateLayout();
+    void UpdateLayout();
     // The quads of the last frame.
     const Canvas2D& Drawing() const { return _canvas; }
     EventSystem& Events() { return _events; }
@@ -42,6 +45,9 @@ private:
     std::unique_ptr<IQuadBackend> _backend;
     Canvas2D _canvas;
     EventSystem _events;
+    // The layout plans of the root canvases, made again once the hierarchy has changed.
+    std::unordered_map<const RectTransform*, LayoutPlan> _layouts;
+    std::uint64_t _layoutsVersion = 0;
 };
 
 }  // namespace mm

@@ -96,5 +96,40 @@ TEST(LayoutTest, AFitterSizesATextToItsPreferredSize) {
     EXPECT_EQ(text.Mesh().Lines, 1) << "the preferred width holds the text on one line";
 }
 
+// Each frame lays out the groups and fitters that are live now, however they came or went.
+TEST(LayoutTest, FramesRunTheGroupsAndFittersThatAreLiveNow) {
+    UiWorld world;
+    Canvas& canvas = UiWorld::MakeCanvas();
+    world.Step();
+    auto& row =
+        UiWorld::MakeRect("Row", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700, 100}, {0, 0.5f});
+    auto& group = row.GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+    group.SetChildForceExpand(0, false);
+    Child(row, "A", 100, 50);
+    auto& hidden = Child(row, "Hidden", 200, 50);
+    hidden.GetSceneObject().SetActive(false);
+    auto& b = Child(row, "B", 100, 50);
+    const auto leftOfB = [&] { return b.ScreenRect().xMin() - row.ScreenRect().xMin(); };
+    world.Step();
+    EXPECT_FLOAT_EQ(leftOfB(), 100);
+
+    hidden.GetSceneObject().SetActive(true);
+    world.Step();
+    EXPECT_FLOAT_EQ(leftOfB(), 300);
+
+    group.SetEnabled(false);
+    hidden.GetSceneObject().GetComponent<LayoutElement>()->SetPreferredSize(0, 50);
+    world.Step();
+    EXPECT_FLOAT_EQ(leftOfB(), 300) << "a disabled group places nothing";
+    group.SetEnabled(true);
+    world.Step();
+    EXPECT_FLOAT_EQ(leftOfB(), 150);
+
+    row.GetSceneObject().AddComponent<ContentSizeFitter>().SetFit(
+        0, ContentSizeFitter::FitMode::PreferredSize);
+    world.Step();
+    EXPECT_FLOAT_EQ(row.Size().x, 250) << "a fitter added later sizes the row";
+}
+
 }  // namespace
 }  // namespace mm
