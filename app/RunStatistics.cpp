@@ -118,12 +118,19 @@ void RunStatistics::Start() {
 
 void RunStatistics::Update() {
     const auto now = std::chrono::steady_clock::now();
-    _frameTimes.Add(std::chrono::duration<double, std::milli>(now - _lastFrame).count());
+    const double milliseconds = std::chrono::duration<double, std::milli>(now - _lastFrame).count();
+    _frameTimes.Add(milliseconds);
+    // The first frame of a run builds its whole runway at once.
+    const bool running = _controller->Running();
+    if (running && _wasRunning) {
+        _worstRunningFrame = std::max(_worstRunningFrame, milliseconds);
+    }
+    _wasRunning = running;
     _lastFrame = now;
     _counted.clear();
     const double step = Time::DeltaTime();
     _totalGameSeconds += step;
-    if (_controller->Running()) {
+    if (running) {
         if (_current.GameSeconds == 0 && !_current.End.empty()) {
             beginRun();
         }
@@ -228,7 +235,8 @@ std::string RunStatistics::toJson() const {
         {"frameCpuMs",
          {{"p50", _frameTimes.Percentile(0.5)},
           {"p99", _frameTimes.Percentile(0.99)},
-          {"max", _frameTimes.Max()}}},
+          {"max", _frameTimes.Max()},
+          {"maxWhileRunning", _worstRunningFrame}}},
         {"peakRssMb", PeakRssMegabytes()},
         {"rssMb",
          {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)}, {"end", RssMegabytes()}}}};

@@ -68,6 +68,8 @@ private:
     std::optional<std::size_t> _objectsAfterFirstMinute;
     std::optional<std::size_t> _outsideAfterFirstMinute;
     FrameTimeHistogram _frameTimes;
+    double _worstRunningFrame = 0;
+    bool _wasRunning = false;
     std::optional<double> _rssAfterFirstMinute;
     std::chrono::steady_clock::time_point _started;
     std::chrono::steady_clock::time_point _lastFrame;
