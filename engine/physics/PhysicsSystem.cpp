@@ -299,6 +299,7 @@ void PhysicsSystem::Leave(Collider& collider) {
         return;
     }
     collider._worldId = 0;
+    ForgetTouches(collider);
     btCollisionObject* standalone = collider._standalone.get();
     if (standalone != nullptr && standalone->getBroadphaseHandle() != nullptr) {
         _world->removeCollisionObject(standalone);
@@ -544,8 +545,9 @@ void PhysicsSystem::GatherTouches() {
                    contact);
         }
     }
-    std::stable_sort(_hits.begin(), _hits.end(), [](const Hit& x, const Hit& y) {
-        return std::tie(x.IdA, x.IdB) < std::tie(y.IdA, y.IdB);
+    // By pair, and within a pair in the order Bullet gave the contacts.
+    std::sort(_hits.begin(), _hits.end(), [](const Hit& x, const Hit& y) {
+        return std::tie(x.IdA, x.IdB, x.Order) < std::tie(y.IdA, y.IdB, y.Order);
     });
 
     _contacts.clear();
@@ -555,8 +557,8 @@ void PhysicsSystem::GatherTouches() {
             Collider& a = *hit.Contact.ThisCollider;
             Collider& b = *hit.Contact.OtherCollider;
             Touch touch;
-            touch.A = Ref<Collider>(a);
-            touch.B = Ref<Collider>(b);
+            touch.A = &a;
+            touch.B = &b;
             touch.IdA = hit.IdA;
             touch.IdB = hit.IdB;
             touch.Trigger = a._isTrigger || b._isTrigger;
@@ -578,7 +580,7 @@ void PhysicsSystem::AddHit(const btCollisionObject& a, const btCollisionObject& 
         colliderA->_worldId == 0 || colliderB->_worldId == 0) {
         return;
     }
-    Hit hit{colliderA->_worldId, colliderB->_worldId, contact};
+    Hit hit{colliderA->_worldId, colliderB->_worldId, _hits.size(), contact};
     hit.Contact.ThisCollider = colliderA;
     hit.Contact.OtherCollider = colliderB;
     if (hit.IdA > hit.IdB) {
@@ -620,7 +622,22 @@ void PhysicsSystem::ReportTouches() {
     }
 }
 
+// Touches outlive a step (the next one compares with them), colliders may not.
+void PhysicsSystem::ForgetTouches(const Collider& collider) {
+    for (std::vector<Touch>* touches : {&_touches, &_previous}) {
+        for (Touch& touch : *touches) {
+            if (touch.A == &collider || touch.B == &collider) {
+                touch.A = nullptr;
+                touch.B = nullptr;
+            }
+        }
+    }
+}
+
 void PhysicsSystem::Deliver(const Touch& touch, PhysicsSystem::ReportKind report) {
+    if (touch.A == nullptr) {
+        return;
+    }
     std::span<const ContactPoint> contacts;
     if (report != ReportKind::Exit) {
         contacts = std::span<const ContactPoint>(_contacts).subspan(touch.FirstContact,
@@ -635,13 +652,13 @@ void PhysicsSystem::Deliver(const Touch& touch, PhysicsSystem::ReportKind report
     DeliverTo(touch.B, touch.IdB, touch.A, touch.IdA, report, _flipped, -touch.RelativeVelocity);
 }
 
-void PhysicsSystem::DeliverTo(const Ref<Collider>& receiver, std::uint64_t receiverId,
-                              const Ref<Collider>& other, std::uint64_t otherId,
-                              PhysicsSystem::ReportKind report,
+// No collider is freed while contacts are delivered (destruction waits for the end of the frame),
+// but one may leave the world: its id then no longer matches.
+void PhysicsSystem::DeliverTo(Collider* receiver, std::uint64_t receiverId, Collider* other,
+                              std::uint64_t otherId, PhysicsSystem::ReportKind report,
                               std::span<const ContactPoint> contacts,
                               const Vector3& relativeVelocity) {
-    const auto present = [](const Ref<Collider>& ref, std::uint64_t id) {
-        const Collider* collider = ref.Get();
+    const auto present = [](const Collider* collider, std::uint64_t id) {
         return collider != nullptr && collider->_worldId == id && !IsBeingDestroyed(*collider);
     };
     if (!present(receiver, receiverId) || !present(other, otherId)) {

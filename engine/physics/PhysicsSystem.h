@@ -65,8 +65,9 @@ private:
 
     // Two colliders in contact in one step, ordered by world id.
     struct Touch {
-        Ref<Collider> A;
-        Ref<Collider> B;
+        // Null once either has left the world.
+        Collider* A = nullptr;
+        Collider* B = nullptr;
         std::uint64_t IdA = 0;
         std::uint64_t IdB = 0;
         bool Trigger = false;
@@ -77,6 +78,7 @@ private:
     struct Hit {
         std::uint64_t IdA;
         std::uint64_t IdB;
+        std::size_t Order;     // as Bullet gave it
         ContactPoint Contact;  // A's view
     };
 
@@ -109,9 +111,10 @@ private:
     Vector3 VelocityAt(const Collider& collider, const Vector3& point) const;
     void ReportTouches();
     void Deliver(const Touch& touch, ReportKind report);
-    void DeliverTo(const Ref<Collider>& receiver, std::uint64_t receiverId,
-                   const Ref<Collider>& other, std::uint64_t otherId, ReportKind report,
-                   std::span<const ContactPoint> contacts, const Vector3& relativeVelocity);
+    void ForgetTouches(const Collider& collider);
+    void DeliverTo(Collider* receiver, std::uint64_t receiverId, Collider* other,
+                   std::uint64_t otherId, ReportKind report, std::span<const ContactPoint> contacts,
+                   const Vector3& relativeVelocity);
     void Call(Component& component, ReportKind report, bool trigger, Collider& other,
               const Collision& collision);
 
