@@ -487,8 +487,8 @@ void PhysicsSystem::PushColliders() {
             continue;
         }
         if (position != collider._syncedPosition || rotation != collider._syncedRotation) {
+            // Awake in this step, so the world refreshes its bounds.
             object->setWorldTransform(ToBullet(ShapeCentre(collider), rotation));
-            _world->updateSingleAabb(object);
             collider._syncedPosition = position;
             collider._syncedRotation = rotation;
             collider._awakeSteps = ColliderAwakeSteps;
