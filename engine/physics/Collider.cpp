@@ -28,9 +28,13 @@ void Collider::SetIsTrigger(bool isTrigger) {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    for (auto* body : GetSceneObject().GetComponentsInParent<Rigidbody>()) {
-        if (body->IsActiveAndEnabled()) {
-            return body;
+    for (const SceneObject* object = &GetSceneObject(); object != nullptr;
+         object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (body != nullptr && body->IsActiveAndEnabled()) {
+                return body;
+            }
         }
     }
     return nullptr;

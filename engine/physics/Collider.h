@@ -65,7 +65,8 @@ private:
     Vector3 _syncedPosition;
     Quaternion _syncedRotation;
     Vector3 _syncedScale;
-    int _awakeSteps = 0;  // steps left before it may sleep
+    int _awakeSteps = 0;             // steps left before it may sleep
+    std::uint64_t _touchedStep = 0;  // the last step that found it touching another
 };
 
 }  // namespace mm

@@ -168,6 +168,7 @@ void PhysicsSystem::SetGravity(const Vector3& gravity) {
 }
 
 void PhysicsSystem::FixedStep() {
+    ++_steps;
     EnterPending();
     PushBodies();
     PushColliders();
@@ -263,7 +264,7 @@ void PhysicsSystem::Enter(Rigidbody& body) {
     body._inWorld = true;
     // Colliders below it that were static or rode a body further up now ride this one.
     for (Collider* collider : body.GetComponentsInChildren<Collider>()) {
-        if (collider->_system == this && collider->_body != &body &&
+        if (collider->_system == this && collider->_worldId != 0 && collider->_body != &body &&
             collider->AttachedRigidbody() == &body) {
             Rebuild(*collider);
         }
@@ -559,6 +560,8 @@ void PhysicsSystem::GatherTouches() {
             Touch touch;
             touch.A = &a;
             touch.B = &b;
+            a._touchedStep = _steps;
+            b._touchedStep = _steps;
             touch.IdA = hit.IdA;
             touch.IdB = hit.IdB;
             touch.Trigger = a._isTrigger || b._isTrigger;
@@ -622,8 +625,12 @@ void PhysicsSystem::ReportTouches() {
     }
 }
 
-// Touches outlive a step (the next one compares with them), colliders may not.
+// Touches outlive a step (the next one compares with them), colliders may not. Only the touches
+// of the latest step are read again, so a collider found in none of them has nothing to clear.
 void PhysicsSystem::ForgetTouches(const Collider& collider) {
+    if (collider._touchedStep < _steps) {
+        return;
+    }
     for (std::vector<Touch>* touches : {&_touches, &_previous}) {
         for (Touch& touch : *touches) {
             if (touch.A == &collider || touch.B == &collider) {

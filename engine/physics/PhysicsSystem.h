@@ -129,6 +129,7 @@ private:
 
     Vector3 _gravity{0.0f, -9.81f, 0.0f};
     std::uint64_t _nextId = 0;
+    std::uint64_t _steps = 0;
     std::vector<Collider*> _colliders;  // registered, in the world or pending
     std::vector<Rigidbody*> _bodies;
     std::vector<Collider*> _pendingColliders;
