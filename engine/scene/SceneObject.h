@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -113,7 +114,7 @@ T& SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
+        if (auto* found = ComponentCast<T>(component.get())) {
             return found;
         }
     }
@@ -124,7 +125,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = ComponentCast<T>(component.get())) {
             found.push_back(match);
         }
     }
@@ -139,7 +140,7 @@ bool SceneObject::VisitComponentsInChildren(bool includeInactive, Visit&& visit)
         return true;
     }
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !visit(match)) {
+        if (auto* match = ComponentCast<T>(component.get()); match != nullptr && !visit(match)) {
             return false;
         }
     }

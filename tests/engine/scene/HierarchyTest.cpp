@@ -64,6 +64,31 @@ TEST(HierarchyTest, ChildSearchIsDepthFirstPreOrderAndSkipsInactiveUnlessAsked) 
         ElementsAre("a2", "a", "root"));
 }
 
+class Shape : public Component {};
+class Round final : public Shape {};
+class Square final : public Shape, public ILabelled {
+public:
+    std::string Label() const override { return "square"; }
+};
+
+// Queries remember which classes a component's type is: asking again, or for another class of
+// the same family, must give what dynamic_cast gives.
+TEST(HierarchyTest, QueriesFindAComponentByEveryClassAndInterfaceItIs) {
+    HeadlessRunner runner;
+    auto& object = SceneObject::Create("shapes");
+    auto& round = object.AddComponent<Round>();
+    auto& square = object.AddComponent<Square>();
+    object.AddComponent<Labelled>().Text = "labelled";
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_THAT(object.GetComponents<Shape>(), ElementsAre(&round, &square));
+        EXPECT_THAT(object.GetComponents<Round>(), ElementsAre(&round));
+        EXPECT_EQ(object.GetComponent<Square>(), &square);
+        EXPECT_THAT(Labels(object.GetComponents<ILabelled>()), ElementsAre("square", "labelled"));
+        EXPECT_EQ(object.GetComponent<Component>(), &round);
+        EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    }
+}
+
 TEST(HierarchyTest, WorldPoseComposesParentsAndSetParentKeepsItWhenAsked) {
     HeadlessRunner runner;
     auto& parent = SceneObject::Create("P");

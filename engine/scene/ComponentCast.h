@@ -1,0 +1,40 @@
+#pragma once
+
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/scene/Component.h"
+
+namespace mm {
+
+// `component` as a T, or null: what dynamic_cast gives, faster. A failing dynamic_cast compares
+// type names as strings at each level of the class tree, which dominated the scene's queries;
+// here whether the component's dynamic type is a T is found out once per type and remembered.
+template <class T>
+T* ComponentCast(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        thread_local std::unordered_map<const std::type_info*, bool> s_isT;
+        if (component == nullptr) {
+            return nullptr;
+        }
+        const std::type_info* type = &typeid(*component);
+        auto known = s_isT.find(type);
+        if (known == s_isT.end()) {
+            known = s_isT.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+        }
+        if (!known->second) {
+            return nullptr;
+        }
+        // A downcast to a component class needs no look-up; an interface is a cross-cast.
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+}
+
+}  // namespace mm
