@@ -5,6 +5,7 @@
 
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentCast.h"
 
 namespace mm {
 
@@ -31,7 +32,7 @@ Rigidbody* Collider::AttachedRigidbody() const {
     for (const SceneObject* object = &GetSceneObject(); object != nullptr;
          object = object->Parent()) {
         for (const auto& component : object->Components()) {
-            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            auto* body = ComponentCast<Rigidbody>(component.get());
             if (body != nullptr && body->IsActiveAndEnabled()) {
                 return body;
             }

@@ -128,6 +128,10 @@ PhysicsSystem::PhysicsSystem()
         for (int b = 0; b < CONCAVE_SHAPES_START_HERE; ++b) {
             _dispatcher->registerCollisionCreateFunc(a, b, _triggerOverlap.get());
         }
+        _dispatcher->registerCollisionCreateFunc(a, COMPOUND_SHAPE_PROXYTYPE,
+                                                 _triggerOverlap.get());
+        _dispatcher->registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, a,
+                                                 _triggerOverlap.get());
     }
     _world->setGravity(ToBullet(_gravity));
     // Static objects are asleep and get their bounds updated when they move; only moving ones

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
@@ -16,6 +17,10 @@
 namespace mm {
 
 namespace {
+
+const btConvexShape& ConvexOf(const btCollisionShape& shape) {
+    return static_cast<const btConvexShape&>(shape);
+}
 
 bool IsTrigger(const btCollisionObject& object) {
     return !object.hasContactResponse();
@@ -93,26 +98,118 @@ btCollisionAlgorithm* TriggerOverlapAlgorithm::CreateFunc::CreateCollisionAlgori
 }
 
 TriggerOverlapAlgorithm::~TriggerOverlapAlgorithm() {
-    if (_manifold != nullptr) {
-        m_dispatcher->releaseManifold(_manifold);
-    }
+    ReleaseParts();
 }
 
 void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                                const btCollisionObjectWrapper* body1,
                                                const btDispatcherInfo&, btManifoldResult* result) {
-    if (_manifold == nullptr) {
-        _manifold =
-            m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+    // Triggers are never part of a compound: a compound is the other side.
+    const bool otherIsFirst = body0->getCollisionShape()->isCompound();
+    const btCollisionObjectWrapper* trigger = otherIsFirst ? body1 : body0;
+    const btCollisionObjectWrapper* other = otherIsFirst ? body0 : body1;
+    if (other->getCollisionShape()->isCompound()) {
+        ProcessCompound(trigger, other, *result, otherIsFirst);
+        return;
     }
-    _manifold->clearManifold();
-    result->setPersistentManifold(_manifold);
-    const auto& shape0 = *static_cast<const btConvexShape*>(body0->getCollisionShape());
-    const auto& shape1 = *static_cast<const btConvexShape*>(body1->getCollisionShape());
-    if (Overlap(shape0, body0->getWorldTransform(), shape1, body1->getWorldTransform())) {
-        // A trigger report carries no contacts: the point only marks the overlap.
-        result->addContactPoint(btVector3(0, 1, 0), body1->getWorldTransform().getOrigin(), 0);
+    Mark(PartFor(-1, body0, body1),
+         Overlap(ConvexOf(*trigger->getCollisionShape()), trigger->getWorldTransform(),
+                 ConvexOf(*other->getCollisionShape()), other->getWorldTransform()),
+         *result, otherIsFirst);
+}
+
+void TriggerOverlapAlgorithm::ProcessCompound(const btCollisionObjectWrapper* trigger,
+                                              const btCollisionObjectWrapper* other,
+                                              btManifoldResult& result, bool otherIsFirst) {
+    const auto& compound = static_cast<const btCompoundShape&>(*other->getCollisionShape());
+    if (compound.getUpdateRevision() != _compoundRevision) {
+        ReleaseParts();
+        _compoundRevision = compound.getUpdateRevision();
     }
+    for (Part& part : _parts) {
+        part.Seen = false;
+    }
+    const btConvexShape& triggerShape = ConvexOf(*trigger->getCollisionShape());
+    const btTransform& triggerPose = trigger->getWorldTransform();
+    const btTransform& otherPose = other->getWorldTransform();
+    const auto visit = [&](int child) {
+        const btCollisionShape& shape = *compound.getChildShape(child);
+        if (!shape.isConvex()) {
+            return;
+        }
+        Part& part = PartFor(child, otherIsFirst ? other : trigger, otherIsFirst ? trigger : other);
+        part.Seen = true;
+        Mark(part,
+             Overlap(ConvexOf(shape), otherPose * compound.getChildTransform(child), triggerShape,
+                     triggerPose),
+             result, otherIsFirst);
+    };
+    // The parts whose bounds meet the trigger's, in the compound's own space.
+    btVector3 min;
+    btVector3 max;
+    triggerShape.getAabb(otherPose.inverse() * triggerPose, min, max);
+    if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+        struct Leaves : btDbvt::ICollide {
+            using btDbvt::ICollide::Process;
+            void Process(const btDbvtNode* leaf) { (*Visit)(leaf->dataAsInt); }
+            const decltype(visit)* Visit;
+        } leaves;
+        leaves.Visit = &visit;
+        tree->collideTVNoStackAlloc(tree->m_root, btDbvtVolume::FromMM(min, max), _stack, leaves);
+    } else {
+        for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+            visit(child);
+        }
+    }
+    for (Part& part : _parts) {
+        if (!part.Seen) {
+            part.Manifold->clearManifold();
+        }
+    }
+}
+
+TriggerOverlapAlgorithm::Part& TriggerOverlapAlgorithm::PartFor(
+    int child, const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1) {
+    for (Part& part : _parts) {
+        if (part.Child == child) {
+            return part;
+        }
+    }
+    _parts.push_back(
+        {child,
+         m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject()),
+         false});
+    return _parts.back();
+}
+
+// An overlap that goes on keeps the point it began with.
+void TriggerOverlapAlgorithm::Mark(Part& part, bool overlap, btManifoldResult& result,
+                                   bool otherIsFirst) const {
+    if (!overlap) {
+        part.Manifold->clearManifold();
+        return;
+    }
+    if (part.Manifold->getNumContacts() > 0) {
+        return;
+    }
+    result.setPersistentManifold(part.Manifold);
+    if (part.Child >= 0) {
+        if (otherIsFirst) {
+            result.setShapeIdentifiersA(-1, part.Child);
+        } else {
+            result.setShapeIdentifiersB(-1, part.Child);
+        }
+    }
+    // A trigger report carries no contacts: the point only marks the overlap.
+    result.addContactPoint(btVector3(0, 1, 0),
+                           result.getBody1Wrap()->getWorldTransform().getOrigin(), 0);
+}
+
+void TriggerOverlapAlgorithm::ReleaseParts() {
+    for (const Part& part : _parts) {
+        m_dispatcher->releaseManifold(part.Manifold);
+    }
+    _parts.clear();
 }
 
 btScalar TriggerOverlapAlgorithm::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*,
@@ -122,8 +219,8 @@ btScalar TriggerOverlapAlgorithm::calculateTimeOfImpact(btCollisionObject*, btCo
 }
 
 void TriggerOverlapAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
-    if (_manifold != nullptr) {
-        manifolds.push_back(_manifold);
+    for (const Part& part : _parts) {
+        manifolds.push_back(part.Manifold);
     }
 }
 

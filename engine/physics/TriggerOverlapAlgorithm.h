@@ -1,7 +1,10 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+
+#include <vector>
 
 class btCollisionConfiguration;
 class btCollisionObject;
@@ -9,12 +12,13 @@ class btPersistentManifold;
 
 namespace mm {
 
-// Narrow phase of a convex pair in which one side is a trigger and neither moves as a dynamic
-// body. A trigger report says only that two colliders overlap, and these pairs push nothing, so
-// a GJK distance between the shapes decides it: no penetration depth (EPA), no persistent
-// contacts. Each step the pair's manifold holds one point while the shapes overlap (margins
-// included) and none otherwise. Pairs with a dynamic body keep Bullet's own algorithms, so the
-// contacts a moving body makes are found exactly as before.
+// Narrow phase of a pair in which one side is a trigger and neither moves as a dynamic body. A
+// trigger report says only that two colliders overlap, and these pairs push nothing, so a GJK
+// distance between the shapes decides it (closed forms for spheres): no penetration depth, no
+// contact points to keep up. The other side may be a body's compound shape; each of its parts
+// that the trigger overlaps (margins included) holds one point in a manifold of its own, which
+// stays as it is while the overlap lasts. Pairs with a dynamic body keep Bullet's own
+// algorithms, so the contacts a moving body makes are found exactly as before.
 class TriggerOverlapAlgorithm final : public btCollisionAlgorithm {
 public:
     // Chooses this algorithm for the pairs above and Bullet's configured one for every other.
@@ -48,7 +52,24 @@ public:
     void getAllContactManifolds(btManifoldArray& manifolds) override;
 
 private:
-    btPersistentManifold* _manifold = nullptr;
+    // A part of the other side: one child of its compound shape, or -1 for the whole of it.
+    struct Part {
+        int Child;
+        btPersistentManifold* Manifold;
+        bool Seen;
+    };
+
+    void ProcessCompound(const btCollisionObjectWrapper* trigger,
+                         const btCollisionObjectWrapper* other, btManifoldResult& result,
+                         bool otherIsFirst);
+    Part& PartFor(int child, const btCollisionObjectWrapper* body0,
+                  const btCollisionObjectWrapper* body1);
+    void Mark(Part& part, bool overlap, btManifoldResult& result, bool otherIsFirst) const;
+    void ReleaseParts();
+
+    std::vector<Part> _parts;
+    int _compoundRevision = -1;
+    btAlignedObjectArray<const btDbvtNode*> _stack;
 };
 
 }  // namespace mm

@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/LogCurrentException.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -66,10 +67,10 @@ const std::shared_ptr<const Material>& DefaultMaterial() {
 }
 
 std::shared_ptr<const Mesh> MeshOf(const Renderer& renderer) {
-    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+    if (const auto* skinned = ComponentCast<SkinnedMeshRenderer>(&renderer)) {
         return skinned->SharedMesh();
     }
-    if (dynamic_cast<const MeshRenderer*>(&renderer) != nullptr) {
+    if (ComponentCast<MeshRenderer>(&renderer) != nullptr) {
         const auto* filter = renderer.GetComponent<MeshFilter>();
         return filter != nullptr ? filter->SharedMesh() : nullptr;
     }
@@ -104,7 +105,7 @@ public:
             ++statistics.CulledRenderers;
             return;
         }
-        if (const auto* particles = dynamic_cast<const ParticleSystemRenderer*>(&renderer)) {
+        if (const auto* particles = ComponentCast<ParticleSystemRenderer>(&renderer)) {
             AddParticles(*particles, bounds, statistics);
             return;
         }

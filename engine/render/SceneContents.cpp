@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -32,15 +33,15 @@ void SceneContents::Gather() {
                 if (!component->IsActiveAndEnabled()) {
                     continue;
                 }
-                if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+                if (auto* renderer = ComponentCast<Renderer>(component)) {
                     _renderers.push_back(renderer);
-                } else if (auto* camera = dynamic_cast<Camera*>(component)) {
+                } else if (auto* camera = ComponentCast<Camera>(component)) {
                     _cameras.push_back(camera);
-                } else if (auto* light = dynamic_cast<const Light*>(component)) {
+                } else if (auto* light = ComponentCast<Light>(component)) {
                     _lights.push_back(light);
-                } else if (auto* settings = dynamic_cast<const RenderSettings*>(component)) {
+                } else if (auto* settings = ComponentCast<RenderSettings>(component)) {
                     _settings.push_back(settings);
-                } else if (auto* particles = dynamic_cast<ParticleSystem*>(component)) {
+                } else if (auto* particles = ComponentCast<ParticleSystem>(component)) {
                     _particleSystems.push_back(particles);
                 }
             }

@@ -37,4 +37,10 @@ T* ComponentCast(Component* component) {
     }
 }
 
+template <class T>
+const T* ComponentCast(const Component* component) {
+    // Only looked at, and handed back as const.
+    return ComponentCast<T>(const_cast<Component*>(component));
+}
+
 }  // namespace mm

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/LogCurrentException.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,7 +35,7 @@ bool Execute(SceneObject* object, Call&& call) {
     }
     std::vector<Ref<Component>> handlers;
     for (const auto& component : object->Components()) {
-        if (dynamic_cast<H*>(component.get()) != nullptr) {
+        if (ComponentCast<H>(component.get()) != nullptr) {
             handlers.emplace_back(component.get());
         }
     }
@@ -46,7 +47,7 @@ bool Execute(SceneObject* object, Call&& call) {
         }
         handled = true;
         try {
-            call(*dynamic_cast<H*>(component));
+            call(*ComponentCast<H>(component));
         } catch (...) {
             LogCurrentException(component->ToString());
         }
