@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -111,6 +112,32 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"SmallSphereDeepThroughALargeBox", Mover::SmallSphere, Target::LargeTriggerBox,
                     -2.08f, 2.12f}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A trigger over a body's parts hears of each part on its own, however many it covers, and of
+// each part it leaves.
+using TriggerOverPartsTest = PhysicsTest;
+
+TEST_F(TriggerOverPartsTest, EachPartOfABodyUnderATriggerReportsOnItsOwn) {
+    SceneObject& body = SceneObject::Create("Body");
+    body.AddComponent<Rigidbody>().SetIsKinematic(true);
+    for (int i = 0; i < 6; ++i) {
+        Box("Part" + std::to_string(i), {static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f})
+            .GetTransform()
+            .SetParent(&body.GetTransform());
+    }
+    SceneObject& trigger = Box("Trigger", {2.5f, 0, 0}, {6, 1, 1}, true);
+    AddLog(trigger, "trigger");
+    runner.Step();
+    EXPECT_THAT(Entries(), ::testing::UnorderedElementsAre(
+                               "trigger.TriggerEnter(Part0)", "trigger.TriggerEnter(Part1)",
+                               "trigger.TriggerEnter(Part2)", "trigger.TriggerEnter(Part3)",
+                               "trigger.TriggerEnter(Part4)", "trigger.TriggerEnter(Part5)"));
+
+    journal.clear();
+    trigger.GetTransform().SetPosition({3.5f, 0, 0});
+    runner.Step(3);
+    EXPECT_THAT(Entries(), ::testing::ElementsAre("trigger.TriggerExit(Part0)"));
+}
 
 }  // namespace
 }  // namespace mm::test
