@@ -324,11 +324,7 @@ void PhysicsSystem::Leave(Rigidbody& body) {
         return;
     }
     body._inWorld = false;
-    if (body._body != nullptr && body._body->isInWorld()) {
-        body._velocity = FromBullet(body._body->getLinearVelocity());
-        body._angularVelocity = FromBullet(body._body->getAngularVelocity());
-        _world->removeRigidBody(body._body.get());
-    }
+    TakeOut(body);
     // Its colliders fall back to a body further up, or become static.
     const std::vector<Collider*> riders = body._colliders;
     for (Collider* collider : riders) {
@@ -365,12 +361,20 @@ void PhysicsSystem::BuildStandalone(Collider& collider) {
     collider._syncedScale = transform.LossyScale();
 }
 
-void PhysicsSystem::BuildBody(Rigidbody& body) {
-    if (body._body != nullptr && body._body->isInWorld()) {
-        body._velocity = FromBullet(body._body->getLinearVelocity());
-        body._angularVelocity = FromBullet(body._body->getAngularVelocity());
+// Its velocities are kept for when it comes back.
+void PhysicsSystem::TakeOut(Rigidbody& body) {
+    if (body._body == nullptr) {
+        return;
+    }
+    body._velocity = FromBullet(body._body->getLinearVelocity());
+    body._angularVelocity = FromBullet(body._body->getAngularVelocity());
+    if (body._body->isInWorld()) {
         _world->removeRigidBody(body._body.get());
     }
+}
+
+void PhysicsSystem::BuildBody(Rigidbody& body) {
+    TakeOut(body);
     const Transform& transform = body.GetTransform();
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
@@ -420,7 +424,12 @@ void PhysicsSystem::BuildBody(Rigidbody& body) {
     rigid.setLinearVelocity(ToBullet(body._velocity));
     rigid.setAngularVelocity(ToBullet(body._angularVelocity));
     rigid.updateInertiaTensor();
-    _world->addRigidBody(&rigid);
+    // A kinematic body whose colliders are all triggers meets nothing and nothing moves it: the
+    // world would only refresh its bounds every step. PushBodies keeps its velocity as the
+    // world does.
+    if (!body._isKinematic || body._compound->getNumChildShapes() > 0) {
+        _world->addRigidBody(&rigid);
+    }
     body._syncedPosition = position;
     body._syncedRotation = rotation;
 }
@@ -467,6 +476,9 @@ void PhysicsSystem::PushBodies() {
                 body->_awakeSteps = KinematicAwakeSteps;
             }
             UpdateActivation(rigid, body->_awakeSteps);
+            if (!rigid.isInWorld() && rigid.isActive()) {
+                rigid.saveKinematicState(Time::FixedDeltaTime);
+            }
         }
     }
 }

@@ -100,6 +100,7 @@ private:
     void Pend(Collider& collider);
     void BuildStandalone(Collider& collider);
     void BuildBody(Rigidbody& body);
+    void TakeOut(Rigidbody& body);
 
     void PushBodies();
     void PushColliders();

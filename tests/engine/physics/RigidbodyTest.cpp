@@ -28,6 +28,29 @@ TEST_F(RigidbodyTest, KinematicBodyTravelsToItsMoveTargetAndPushesDynamicOnes) {
     EXPECT_GT(pushed.Position().x, 3.0f - 0.05f);
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyOfTriggersKeepsTheVelocityOfItsTravelAndMeetsOnceSolid) {
+    auto& carrier = SceneObject::Create("Carrier");
+    auto& sensor = carrier.AddComponent<SphereCollider>();
+    sensor.SetIsTrigger(true);
+    auto& body = carrier.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    for (int i = 0; i < 10; ++i) {
+        body.MovePosition(body.Position() + Vector3{0.05f, 0, 0});
+        runner.Step();
+    }
+    EXPECT_NEAR(body.Velocity().x, 2.5f, 1e-3f);
+    runner.Step(3);
+    EXPECT_EQ(body.Velocity(), Vector3::zero());
+
+    Rigidbody& ball = Ball("Ball", body.Position() + Vector3{1.2f, 0, 0}, false);
+    carrier.AddComponent<BoxCollider>();
+    for (int i = 0; i < 20; ++i) {
+        body.MovePosition(body.Position() + Vector3{0.05f, 0, 0});
+        runner.Step();
+    }
+    EXPECT_GT(ball.Position().x, body.Position().x + 0.9f) << "the solid part pushes";
+}
+
 TEST_F(RigidbodyTest, ChildCollidersOfADeactivatedBodyComeBackWithIt) {
     Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
     auto& root = SceneObject::Create("Body");
