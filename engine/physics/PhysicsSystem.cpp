@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
@@ -549,65 +550,95 @@ void PhysicsSystem::GatherTouches() {
         const btPersistentManifold& manifold = *_dispatcher->getManifoldByIndexInternal(i);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
-            if (point.getDistance() > 0) {
-                continue;
+            if (point.getDistance() <= 0) {
+                AddHit(manifold, point);
             }
-            ContactPoint contact;
-            contact.Point =
-                FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            // Bullet's normal points from B to A: into A, the receiver of this view.
-            contact.Normal = FromBullet(point.m_normalWorldOnB);
-            contact.Separation = point.getDistance();
-            AddHit(*manifold.getBody0(), *manifold.getBody1(), point.m_index0, point.m_index1,
-                   contact);
         }
     }
-    // By pair, and within a pair in the order Bullet gave the contacts.
-    std::sort(_hits.begin(), _hits.end(), [](const Hit& x, const Hit& y) {
-        return std::tie(x.IdA, x.IdB, x.Order) < std::tie(y.IdA, y.IdB, y.Order);
-    });
-
+    SortHits();
     _contacts.clear();
     _touches.clear();
-    for (const Hit& hit : _hits) {
+    for (const std::uint32_t index : _hitOrder) {
+        const Hit& hit = _hits[index];
         if (_touches.empty() || _touches.back().IdA != hit.IdA || _touches.back().IdB != hit.IdB) {
-            Collider& a = *hit.Contact.ThisCollider;
-            Collider& b = *hit.Contact.OtherCollider;
-            Touch touch;
-            touch.A = &a;
-            touch.B = &b;
-            a._touchedStep = _steps;
-            b._touchedStep = _steps;
-            touch.IdA = hit.IdA;
-            touch.IdB = hit.IdB;
-            touch.Trigger = a._isTrigger || b._isTrigger;
-            touch.FirstContact = _contacts.size();
-            touch.RelativeVelocity =
-                VelocityAt(b, hit.Contact.Point) - VelocityAt(a, hit.Contact.Point);
-            _touches.push_back(touch);
+            StartTouch(hit);
         }
-        _contacts.push_back(hit.Contact);
-        ++_touches.back().ContactCount;
+        // Trigger reports carry no contacts.
+        if (!_touches.back().Trigger) {
+            _contacts.push_back(ContactOf(hit));
+            ++_touches.back().ContactCount;
+        }
     }
 }
 
-void PhysicsSystem::AddHit(const btCollisionObject& a, const btCollisionObject& b, int indexA,
-                           int indexB, const ContactPoint& contact) {
-    Collider* colliderA = ColliderAt(a, indexA);
-    Collider* colliderB = ColliderAt(b, indexB);
-    if (colliderA == nullptr || colliderB == nullptr || colliderA == colliderB ||
-        colliderA->_worldId == 0 || colliderB->_worldId == 0) {
+void PhysicsSystem::AddHit(const btPersistentManifold& manifold, const btManifoldPoint& point) {
+    Collider* a = ColliderAt(*manifold.getBody0(), point.m_index0);
+    Collider* b = ColliderAt(*manifold.getBody1(), point.m_index1);
+    if (a == nullptr || b == nullptr || a == b || a->_worldId == 0 || b->_worldId == 0) {
         return;
     }
-    Hit hit{colliderA->_worldId, colliderB->_worldId, _hits.size(), contact};
-    hit.Contact.ThisCollider = colliderA;
-    hit.Contact.OtherCollider = colliderB;
-    if (hit.IdA > hit.IdB) {
-        std::swap(hit.IdA, hit.IdB);
-        std::swap(hit.Contact.ThisCollider, hit.Contact.OtherCollider);
-        hit.Contact.Normal = -hit.Contact.Normal;
+    const bool flipped = a->_worldId > b->_worldId;
+    if (flipped) {
+        std::swap(a, b);
     }
-    _hits.push_back(hit);
+    _hits.push_back({a->_worldId, b->_worldId, a, b, &point, flipped});
+}
+
+// By pair, and within a pair in the order Bullet gave the contacts. While no contact begins or
+// ends the hits come in the same order step after step, so the order that sorts them is kept.
+void PhysicsSystem::SortHits() {
+    const auto asBefore = [this] {
+        if (_hits.size() != _hitPairs.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < _hits.size(); ++i) {
+            if (_hits[i].IdA != _hitPairs[i].first || _hits[i].IdB != _hitPairs[i].second) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (asBefore()) {
+        return;
+    }
+    _hitPairs.clear();
+    for (const Hit& hit : _hits) {
+        _hitPairs.emplace_back(hit.IdA, hit.IdB);
+    }
+    _hitOrder.resize(_hits.size());
+    std::iota(_hitOrder.begin(), _hitOrder.end(), 0u);
+    std::sort(_hitOrder.begin(), _hitOrder.end(), [this](std::uint32_t x, std::uint32_t y) {
+        return std::tie(_hitPairs[x], x) < std::tie(_hitPairs[y], y);
+    });
+}
+
+void PhysicsSystem::StartTouch(const Hit& hit) {
+    Touch touch;
+    touch.A = hit.A;
+    touch.B = hit.B;
+    hit.A->_touchedStep = _steps;
+    hit.B->_touchedStep = _steps;
+    touch.IdA = hit.IdA;
+    touch.IdB = hit.IdB;
+    touch.Trigger = hit.A->_isTrigger || hit.B->_isTrigger;
+    touch.FirstContact = _contacts.size();
+    if (!touch.Trigger) {
+        const Vector3 at = ContactOf(hit).Point;
+        touch.RelativeVelocity = VelocityAt(*hit.B, at) - VelocityAt(*hit.A, at);
+    }
+    _touches.push_back(touch);
+}
+
+// The point as A sees it: Bullet's normal points from its second body into its first.
+ContactPoint PhysicsSystem::ContactOf(const Hit& hit) {
+    const btManifoldPoint& point = *hit.Point;
+    ContactPoint contact;
+    contact.Point = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+    contact.Normal = FromBullet(hit.Flipped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
+    contact.Separation = point.getDistance();
+    contact.ThisCollider = hit.A;
+    contact.OtherCollider = hit.B;
+    return contact;
 }
 
 Vector3 PhysicsSystem::VelocityAt(const Collider& collider, const Vector3& point) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -16,6 +17,8 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+class btManifoldPoint;
+class btPersistentManifold;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 
@@ -75,11 +78,14 @@ private:
         std::size_t ContactCount = 0;
         Vector3 RelativeVelocity;  // B's minus A's
     };
+    // A point of a manifold, valid until the next step.
     struct Hit {
         std::uint64_t IdA;
         std::uint64_t IdB;
-        std::size_t Order;     // as Bullet gave it
-        ContactPoint Contact;  // A's view
+        Collider* A;
+        Collider* B;
+        const btManifoldPoint* Point;
+        bool Flipped;  // A is Bullet's second body
     };
 
     void Add(Collider& collider);
@@ -107,8 +113,10 @@ private:
     void PullBodies();
     void RecordStepVelocities();
     void GatherTouches();
-    void AddHit(const btCollisionObject& a, const btCollisionObject& b, int indexA, int indexB,
-                const ContactPoint& contact);
+    void AddHit(const btPersistentManifold& manifold, const btManifoldPoint& point);
+    void SortHits();
+    void StartTouch(const Hit& hit);
+    static ContactPoint ContactOf(const Hit& hit);
     Vector3 VelocityAt(const Collider& collider, const Vector3& point) const;
     void ReportTouches();
     void Deliver(const Touch& touch, ReportKind report);
@@ -137,7 +145,9 @@ private:
     std::vector<Rigidbody*> _pendingBodies;
     std::vector<Rigidbody*> _bodiesToBuild;
 
-    std::vector<Hit> _hits;
+    std::vector<Hit> _hits;                                          // in Bullet's order
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> _hitPairs;  // the ids of the last sort
+    std::vector<std::uint32_t> _hitOrder;                            // the hits sorted
     std::vector<ContactPoint> _contacts;
     std::vector<ContactPoint> _flipped;
     std::vector<Touch> _touches;
