@@ -9,6 +9,17 @@ function(mm_warnings target)
     endif()
 endfunction()
 
+# The sanitizer build (the one CI runs) compiles the standard headers most files include once per
+# target: on a small machine it spends most of its time parsing them. Only there: g++ 12's
+# optimiser reports false overflows in string code through the precompiled headers.
+set(MM_PRECOMPILED_HEADERS <string> <vector> <memory> <algorithm> <functional> <optional>
+    <filesystem> <stdexcept> <cmath> <map> <unordered_map> <string_view>)
+function(mm_precompile target)
+    if(MM_SANITIZE)
+        target_precompile_headers(${target} PRIVATE ${MM_PRECOMPILED_HEADERS} ${ARGN})
+    endif()
+endfunction()
+
 function(mm_module name dir)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     if(sources)
@@ -16,6 +27,7 @@ function(mm_module name dir)
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARGN})
         mm_warnings(${name})
+        mm_precompile(${name})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -33,6 +45,7 @@ function(mm_tests name dir)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
     mm_warnings(${name})
+    mm_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "MM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
