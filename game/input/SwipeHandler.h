@@ -2,9 +2,9 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/ui/Selectable.h"
+#include "game/helpers/ActionTimer.h"
 #include "game/input/IInputImplementator.h"
 #include "game/input/ISwipeHandler.h"
-#include "game/run/ActionTimer.h"
 
 namespace mm::game {
 

@@ -9,12 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "game/collidables/CoinBehavior.h"
 #include "game/helpers/ApplicationError.h"
 #include "game/helpers/Utility.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/PathObject.h"
 #include "game/labyrinth/TemplateStore.h"
-#include "game/run/CoinBehavior.h"
 
 namespace mm::game {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Vector3.h"
-#include "game/run/Collidable.h"
+#include "game/collidables/Collidable.h"
 
 namespace mm::game {
 

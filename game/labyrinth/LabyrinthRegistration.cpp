@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeName.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/scene/BuildContext.h"
@@ -13,28 +12,6 @@
 #include "game/labyrinth/Container.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthForrest.h"
-#include "game/run/Branch.h"
-#include "game/run/CoinBehavior.h"
-#include "game/run/CoinCombo1.h"
-#include "game/run/CoinCombo2.h"
-#include "game/run/CoinCombo3.h"
-#include "game/run/CoinCombo4.h"
-#include "game/run/CoinInvincible.h"
-#include "game/run/CoinMultiplier.h"
-#include "game/run/CoinSlowMotion.h"
-#include "game/run/MouseTrap.h"
-#include "game/run/MouseTrapHammerBehavior.h"
-#include "game/run/ObstacleDuctTape.h"
-#include "game/run/ObstaclePencil.h"
-#include "game/run/ObstacleRubber.h"
-#include "game/run/ObstacleRuler.h"
-#include "game/run/ObstacleScissors.h"
-#include "game/run/ObstacleTorch.h"
-#include "game/run/Pinecone.h"
-#include "game/run/Stick.h"
-#include "game/run/Stone.h"
-#include "game/run/Stump.h"
-#include "game/run/Toadstool.h"
 
 namespace mm {
 
@@ -158,19 +135,6 @@ ComponentTypeBuilder<Box> AddBox(ComponentRegistry& registry, std::string typeNa
     return builder;
 }
 
-template <class Coin>
-ComponentTypeBuilder<Coin> AddTimedCoin(ComponentRegistry& registry, std::string typeName) {
-    auto builder = registry.Add<Coin>(std::move(typeName));
-    builder.template Setting<float>("time", [](Coin& coin, float seconds) { coin.Time = seconds; });
-    return builder;
-}
-
-// Kinds without settings, registered under their class names.
-template <class... Kinds>
-void AddPlain(ComponentRegistry& registry) {
-    (registry.Add<Kinds>(std::string(TypeName<Kinds>())), ...);
-}
-
 }  // namespace
 
 void RegisterLabyrinthComponents(ComponentRegistry& registry) {
@@ -181,22 +145,6 @@ void RegisterLabyrinthComponents(ComponentRegistry& registry) {
     registry.Add<Container>("Container")
         .Setting<Container::ContainerType>(
             "containerType", [](Container& c, Container::ContainerType t) { c.Type = t; });
-
-    registry.Add<CoinBehavior>("CoinBehavior");
-    AddTimedCoin<CoinInvincible>(registry, "CoinInvincible");
-    AddTimedCoin<CoinSlowMotion>(registry, "CoinSlowMotion");
-    AddTimedCoin<CoinMultiplier>(registry, "CoinMultiplier")
-        .Setting<int>("multiplicator", [](CoinMultiplier& c, int m) { c.Multiplicator = m; });
-
-    registry.Add<MouseTrap>("MouseTrap")
-        .Setting<Ref<SceneObject>>("extentObject",
-                                   [](MouseTrap& t, Ref<SceneObject> o) { t.ExtentObject = o; })
-        .Setting<Ref<SceneObject>>("triggerColliderObject", [](MouseTrap& t, Ref<SceneObject> o) {
-            t.TriggerColliderObject = o;
-        });
-    AddPlain<MouseTrapHammerBehavior, CoinCombo1, CoinCombo2, CoinCombo3, CoinCombo4, Stick, Stone,
-             Pinecone, Toadstool, Stump, Branch, ObstacleDuctTape, ObstaclePencil, ObstacleRubber,
-             ObstacleRuler, ObstacleScissors, ObstacleTorch>(registry);
 }
 
 }  // namespace mm::game

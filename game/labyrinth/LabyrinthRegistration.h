@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 namespace mm::game {
 
-// The components of the labyrinth and of the things in it (boxes, containers, coins, coin
-// groups, obstacles, the trap's hammer) with the settings their templates set.
+// The components of the labyrinth itself (boxes, forest boxes, containers) with the settings
+// their templates set; the run registers the things that lie in it.
 void RegisterLabyrinthComponents(ComponentRegistry& registry);
 
 }  // namespace mm::game

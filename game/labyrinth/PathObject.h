@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/collidables/Collidable.h"
 #include "game/labyrinth/ITransformVariation.h"
-#include "game/run/Collidable.h"
 
 namespace mm::game {
 

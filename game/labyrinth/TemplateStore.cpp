@@ -9,9 +9,9 @@
 #include "engine/core/Stopwatch.h"
 #include "engine/scene/JsonTemplate.h"
 #include "engine/scene/Resources.h"
+#include "game/collidables/CoinBehavior.h"
 #include "game/labyrinth/LabyrinthObject.h"
 #include "game/labyrinth/PathObject.h"
-#include "game/run/CoinBehavior.h"
 
 namespace mm::game {
 

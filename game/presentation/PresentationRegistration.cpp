@@ -9,7 +9,6 @@
 #include "game/presentation/PopUp.h"
 #include "game/presentation/PopUps.h"
 #include "game/presentation/Warning.h"
-#include "game/run/HitBar.h"
 
 namespace mm::game {
 
@@ -30,7 +29,6 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Setting<Ref<Image>>("timeout",
                              [](GameOver& g, Ref<Image> image) { g.SetTimeout(image.Get()); });
     registry.Add<PopUps>("PopUps");
-    registry.Add<HitBar>("HitBar");
 }
 
 }  // namespace mm::game

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace mm::game {
 
-// The pop-ups, their manager and the hit bar, under the names and settings templates use.
+// The pop-ups and their manager, under the names and settings templates use.
 void RegisterPresentationComponents(ComponentRegistry& registry);
 
 }  // namespace mm::game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/run/ICoinVisitor.h"
+#include "game/collidables/ICoinVisitor.h"
 
 namespace mm::game {
 

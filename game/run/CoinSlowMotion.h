@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/CoinBehavior.h"
+#include "game/collidables/CoinBehavior.h"
 
 namespace mm::game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "game/collidables/ICollisionVisitor.h"
 #include "game/labyrinth/PathObjectFactory.h"
-#include "game/run/ICollisionVisitor.h"
 
 namespace mm {
 class ObjectTemplate;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/run/ICoinVisitor.h"
+#include "game/collidables/ICoinVisitor.h"
 
 namespace mm::game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/run/Collidable.h"
+#include "game/collidables/Collidable.h"
 
 namespace mm::game {
 

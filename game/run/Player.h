@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/effects/PositionOscillator.h"
-#include "game/run/ActionTimer.h"
+#include "game/helpers/ActionTimer.h"
 
 namespace mm {
 class Animator;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/run/ActionTimer.h"
-#include "game/run/ICoinVisitor.h"
+#include "game/collidables/ICoinVisitor.h"
+#include "game/helpers/ActionTimer.h"
 
 namespace mm::game {
 

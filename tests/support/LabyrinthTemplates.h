@@ -13,11 +13,13 @@
 #include "engine/scene/JsonTemplate.h"
 #include "engine/scene/TemplateReader.h"
 #include "game/labyrinth/LabyrinthRegistration.h"
+#include "game/run/RunRegistration.h"
 
 namespace mm::test {
 
 // Small labyrinth templates made in code through the real registry and template reader, so
-// that they carry the same components and settings as the files under assets/.
+// that they carry the same components and settings as the files under assets/: the labyrinth's
+// own and those of the run's coins, obstacles and trap that lie in it.
 class LabyrinthTemplates {
 public:
     struct ContainerShape {
@@ -30,6 +32,7 @@ public:
         RegisterRenderComponents(_registry);
         RegisterPhysicsComponents(_registry);
         game::RegisterLabyrinthComponents(_registry);
+        game::RegisterRunComponents(_registry);
         RegisterRenderAssets(_assets);
     }
 

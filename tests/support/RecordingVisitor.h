@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "game/collidables/ICoinVisitor.h"
+#include "game/collidables/ICollisionVisitor.h"
 #include "game/labyrinth/Container.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/Obstacle.h"
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"
-#include "game/run/ICoinVisitor.h"
-#include "game/run/ICollisionVisitor.h"
 #include "game/run/MouseTrap.h"
 #include "game/run/MouseTrapHammerBehavior.h"
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/collidables/CoinBehavior.h"
 #include "game/helpers/ApplicationError.h"
-#include "game/run/CoinBehavior.h"
 #include "tests/game/labyrinth/LabyrinthTestFixture.h"
 #include "tests/support/RecordingVisitor.h"
 

@@ -23,6 +23,7 @@
 #include "game/labyrinth/LabyrinthRegistration.h"
 #include "game/labyrinth/Obstacle.h"
 #include "game/labyrinth/TemplateStore.h"
+#include "game/run/RunRegistration.h"
 
 namespace mm {
 namespace {
@@ -37,6 +38,7 @@ public:
         RegisterPhysicsComponents(_registry);
         RegisterAnimationComponents(_registry);
         game::RegisterLabyrinthComponents(_registry);
+        game::RegisterRunComponents(_registry);
         RegisterRenderAssets(_assets);
         RegisterAnimationAssets(_assets);
         JsonTemplate::RegisterLoader(_assets, _registry);

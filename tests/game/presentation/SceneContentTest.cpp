@@ -22,6 +22,7 @@
 #include "game/presentation/PopUps.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "game/run/HitBar.h"
+#include "game/run/RunRegistration.h"
 
 namespace mm::game {
 namespace {
@@ -38,6 +39,7 @@ protected:
         RegisterEffectsComponents(registry);
         RegisterInputComponents(registry);
         RegisterPresentationComponents(registry);
+        RegisterRunComponents(registry);
         RegisterRenderAssets(assets);
         RegisterAnimationAssets(assets);
         RegisterUiAssets(assets);

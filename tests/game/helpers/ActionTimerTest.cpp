@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/Time.h"
-#include "game/run/ActionTimer.h"
+#include "game/helpers/ActionTimer.h"
 
 namespace mm::game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/run/CoinBehavior.h"
+#include "game/collidables/CoinBehavior.h"
 
 #include <cmath>
 

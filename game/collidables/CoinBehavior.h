@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Vector3.h"
-#include "game/run/Collidable.h"
-#include "game/run/ICoinVisitor.h"
+#include "game/collidables/Collidable.h"
+#include "game/collidables/ICoinVisitor.h"
 
 namespace mm::game {
 

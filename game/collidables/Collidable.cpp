@@ -1,4 +1,4 @@
-#include "game/run/Collidable.h"
+#include "game/collidables/Collidable.h"
 
 namespace mm::game {
 

@@ -1,4 +1,4 @@
-#include "game/run/ActionTimer.h"
+#include "game/helpers/ActionTimer.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "engine/scene/Component.h"
-#include "game/run/ICollisionVisitor.h"
+#include "game/collidables/ICollisionVisitor.h"
 
 namespace mm::game {
 

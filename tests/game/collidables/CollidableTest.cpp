@@ -2,7 +2,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/HeadlessRunner.h"
-#include "game/run/CoinBehavior.h"
+#include "game/collidables/CoinBehavior.h"
 #include "game/run/MouseTrapHammerBehavior.h"
 #include "tests/support/RecordingVisitor.h"
 
