@@ -6,9 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/JsonTemplate.h"
 #include "engine/core/Mathf.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/ILevelPreset.h"
@@ -20,7 +21,6 @@
 #include "game/labyrinth/Container.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
-#include "engine/scene/JsonTemplate.h"
 #include "game/labyrinth/TemplateStore.h"
 #include "game/run/ActionTimer.h"
 #include "game/run/CoinBehavior.h"

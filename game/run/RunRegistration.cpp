@@ -1,6 +1,6 @@
 #include "game/run/RunRegistration.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "game/run/Player.h"
 #include "game/run/RunCamera.h"
 #include "game/run/RunController.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "game/run/Player.h"
 #include "game/run/RunCamera.h"
 #include "game/run/RunController.h"
