@@ -4,8 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/assets/LoadError.h"
 #include "engine/audio/WavReader.h"
-#include "engine/scene/LoadError.h"
 
 namespace mm {
 

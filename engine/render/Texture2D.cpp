@@ -7,9 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/LoadError.h"
 #include "engine/core/Log.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/LoadError.h"
 
 namespace mm {
 

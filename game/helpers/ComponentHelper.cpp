@@ -7,11 +7,11 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 #include "game/helpers/ApplicationError.h"
 
 namespace mm::game {

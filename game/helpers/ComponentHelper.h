@@ -8,14 +8,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TaskHandle.h"
+#include "engine/tasks/FrameTask.h"
+#include "engine/tasks/TaskHandle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 namespace mm::game {
 

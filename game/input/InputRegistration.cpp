@@ -1,6 +1,6 @@
 #include "game/input/InputRegistration.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "game/input/ControlButtons.h"
 #include "game/input/SwipeHandler.h"
 #include "game/input/SwipeListener.h"

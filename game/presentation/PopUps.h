@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TaskHandle.h"
+#include "engine/tasks/FrameTask.h"
+#include "engine/tasks/TaskHandle.h"
 #include "game/helpers/SceneSingleton.h"
 #include "game/presentation/CollectIndicator.h"
 #include "game/presentation/GameOver.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/PresentationRegistration.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "game/presentation/CollectIndicator.h"
 #include "game/presentation/Error.h"
 #include "game/presentation/GameOver.h"
