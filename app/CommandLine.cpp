@@ -87,8 +87,7 @@ const std::map<std::string, Flag>& Flags() {
               o.GameSeconds = ParseNumber<double>("--game-seconds", v, 0.0);
           }}},
         {"--stats-json", {true, [](Options& o, const std::string& v) { o.StatsJson = v; }}},
-        {"--lang",
-         {true, [](Options& o, const std::string& v) { o.Language = ParseLanguage(v); }}},
+        {"--lang", {true, [](Options& o, const std::string& v) { o.Language = ParseLanguage(v); }}},
     };
     return flags;
 }

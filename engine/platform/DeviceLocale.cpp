@@ -15,29 +15,29 @@ namespace {
 // ISO 639 codes (and the older ones phones still report: "iw", "in") of the languages the
 // platform knows. Chinese is told apart by its script or territory.
 constexpr std::pair<std::string_view, SystemLanguage> Languages[] = {
-    {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},
-    {"eu", SystemLanguage::Basque},     {"be", SystemLanguage::Belarusian},
-    {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-    {"zh", SystemLanguage::Chinese},    {"cs", SystemLanguage::Czech},
-    {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},
-    {"fo", SystemLanguage::Faroese},    {"fi", SystemLanguage::Finnish},
-    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},
-    {"iw", SystemLanguage::Hebrew},     {"hu", SystemLanguage::Hungarian},
-    {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-    {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
-    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-    {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian},
-    {"no", SystemLanguage::Norwegian},  {"nb", SystemLanguage::Norwegian},
-    {"nn", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
-    {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-    {"ru", SystemLanguage::Russian},    {"sh", SystemLanguage::SerboCroatian},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},
+    {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+    {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+    {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},
+    {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+    {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+    {"iw", SystemLanguage::Hebrew},        {"hu", SystemLanguage::Hungarian},
+    {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+    {"in", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+    {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+    {"no", SystemLanguage::Norwegian},     {"nb", SystemLanguage::Norwegian},
+    {"nn", SystemLanguage::Norwegian},     {"pl", SystemLanguage::Polish},
+    {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+    {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian},
     {"hr", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
     {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-    {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},
-    {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},
-    {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
+    {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+    {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
     {"vi", SystemLanguage::Vietnamese},
 };
 
@@ -49,8 +49,7 @@ std::string Lower(std::string_view text) {
 }
 
 bool AllOf(std::string_view text, int (*test)(int)) {
-    return std::all_of(text.begin(), text.end(),
-                       [test](unsigned char c) { return test(c) != 0; });
+    return std::all_of(text.begin(), text.end(), [test](unsigned char c) { return test(c) != 0; });
 }
 
 // "zh_Hant_TW" → {"zh", "hant", "tw"}; empty parts are kept so that they can be refused.

@@ -54,46 +54,75 @@ std::string Localization::GetLocalizationFile(SystemLanguage language) {
     const std::string code = GetLanguageCode();
     Log::Info("SystemLanguage: " + std::string(SystemLanguageName(language)) +
               ", LanguageCode: " + code);
-    const auto path =
-        PlatformServices::Instance().FileLocations().ApplicationDataFile(FileNameFor(language, code));
+    const auto path = PlatformServices::Instance().FileLocations().ApplicationDataFile(
+        FileNameFor(language, code));
     return path ? path->string() : std::string();
 }
 
 std::string_view Localization::FileNameFor(SystemLanguage language, std::string_view code) {
     using enum SystemLanguage;
     switch (language) {
-        case Afrikaans: return "af.json";
-        case Arabic: return "ar.json";
+        case Afrikaans:
+            return "af.json";
+        case Arabic:
+            return "ar.json";
         case Catalan:
-        case Spanish: return "es.json";
+        case Spanish:
+            return "es.json";
         case Chinese:
         case ChineseSimplified:
-        case ChineseTraditional: return "zh.json";
-        case Czech: return "cs.json";
-        case Danish: return "da.json";
-        case Dutch: return "nl.json";
-        case Finnish: return "fi.json";
-        case French: return "fr.json";
-        case German: return "de.json";
-        case Greek: return "el.json";
-        case Hebrew: return "he.json";
-        case Hungarian: return "hu.json";
-        case Indonesian: return "id.json";
-        case Italian: return "it.json";
-        case Japanese: return "jp.json";
-        case Korean: return "ko.json";
-        case Norwegian: return "no.json";
-        case Polish: return "pl.json";
-        case Portuguese: return "pt.json";
-        case Romanian: return "ro.json";
-        case Russian: return "ru.json";
-        case SerboCroatian: return "hr.json";
-        case Slovak: return "sk.json";
-        case Swedish: return "sv.json";
-        case Thai: return "th.json";
-        case Turkish: return "tr.json";
-        case Ukrainian: return "uk.json";
-        case Vietnamese: return "vi.json";
+        case ChineseTraditional:
+            return "zh.json";
+        case Czech:
+            return "cs.json";
+        case Danish:
+            return "da.json";
+        case Dutch:
+            return "nl.json";
+        case Finnish:
+            return "fi.json";
+        case French:
+            return "fr.json";
+        case German:
+            return "de.json";
+        case Greek:
+            return "el.json";
+        case Hebrew:
+            return "he.json";
+        case Hungarian:
+            return "hu.json";
+        case Indonesian:
+            return "id.json";
+        case Italian:
+            return "it.json";
+        case Japanese:
+            return "jp.json";
+        case Korean:
+            return "ko.json";
+        case Norwegian:
+            return "no.json";
+        case Polish:
+            return "pl.json";
+        case Portuguese:
+            return "pt.json";
+        case Romanian:
+            return "ro.json";
+        case Russian:
+            return "ru.json";
+        case SerboCroatian:
+            return "hr.json";
+        case Slovak:
+            return "sk.json";
+        case Swedish:
+            return "sv.json";
+        case Thai:
+            return "th.json";
+        case Turkish:
+            return "tr.json";
+        case Ukrainian:
+            return "uk.json";
+        case Vietnamese:
+            return "vi.json";
         case Unknown: {
             const auto startsWith = [code](char first, char second) {
                 return code.size() >= 2 && (code[0] | 0x20) == first && (code[1] | 0x20) == second;
@@ -106,7 +135,8 @@ std::string_view Localization::FileNameFor(SystemLanguage language, std::string_
             }
             return EnglishFile;
         }
-        default: return EnglishFile;
+        default:
+            return EnglishFile;
     }
 }
 
@@ -153,7 +183,7 @@ std::string Localization::ReadText(const std::string& path) {
         throw std::runtime_error("is no language file the platform can name");
     }
     return WithoutByteOrderMark(path.find("://") != std::string::npos ? Fetch(path)
-                                                                       : ReadFile(path));
+                                                                      : ReadFile(path));
 }
 
 Localization::Table Localization::BuildTable(std::string_view text) {

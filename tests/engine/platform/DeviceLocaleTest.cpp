@@ -73,8 +73,9 @@ TEST(DeviceLocaleTest, TheFirstVariableSetDecides) {
 
 TEST(DeviceLocaleTest, AVariableThatIsNoLocaleNameGivesEnglishWithAWarning) {
     const test::LogRecorder log;
-    const DeviceLocale locale = DeviceLocale::FromEnvironment(
-        [](const char* name) -> const char* { return std::string(name) == "LANG" ? "$$" : nullptr; });
+    const DeviceLocale locale = DeviceLocale::FromEnvironment([](const char* name) -> const char* {
+        return std::string(name) == "LANG" ? "$$" : nullptr;
+    });
     EXPECT_EQ(locale.Language(), SystemLanguage::English);
     EXPECT_TRUE(log.Contains(LogKind::Warning, "LANG is no locale name"));
 }

@@ -125,7 +125,9 @@ TEST_F(LocalizationTest, WithoutThePlatformTheLanguageCodeSaysWhy) {
 
 TEST_F(LocalizationTest, ByteOrderMarkAndLineBreaksAreRead) {
     Install("de");
-    Load(Write("de.json", "\xEF\xBB\xBF" R"({"Items": [{"Key": "A\n\nB?", "Value": "C\n\nD?",
+    Load(Write("de.json",
+               "\xEF\xBB\xBF"
+               R"({"Items": [{"Key": "A\n\nB?", "Value": "C\n\nD?",
                                                         "Note": "ignored"}]})"));
     EXPECT_EQ(LocalizationManager::GetLocalizedText("A\n\nB?"), "C\n\nD?");
 }
@@ -174,15 +176,16 @@ TEST_P(BrokenLanguageFile, IsLoggedAndLeavesTheTextsEnglishAndReady) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenLanguageFile,
-    ::testing::Values(
-        BrokenCase{"Missing", std::nullopt}, BrokenCase{"Empty", ""},
-        BrokenCase{"Truncated", R"({"Items": [{"Key": "RUN", )"},
-        BrokenCase{"NotUtf8", "{\"Items\": [{\"Key\": \"RUN\", \"Value\": \"L\xC3\x28S\"}]}"},
-        BrokenCase{"NoItems", R"({"items": []})"}, BrokenCase{"ItemsNotAList", R"({"Items": 3})"},
-        BrokenCase{"NotAnObject", R"([{"Key": "RUN", "Value": "LOS"}])"},
-        BrokenCase{"ItemWithoutValue", R"({"Items": [{"Key": "RUN"}]})"},
-        BrokenCase{"NumberValue", R"({"Items": [{"Key": "RUN", "Value": 7}]})"},
-        BrokenCase{"KeyTwice", R"({"Items": [{"Key": "RUN", "Value": "LOS"},
+    ::testing::Values(BrokenCase{"Missing", std::nullopt}, BrokenCase{"Empty", ""},
+                      BrokenCase{"Truncated", R"({"Items": [{"Key": "RUN", )"},
+                      BrokenCase{"NotUtf8",
+                                 "{\"Items\": [{\"Key\": \"RUN\", \"Value\": \"L\xC3\x28S\"}]}"},
+                      BrokenCase{"NoItems", R"({"items": []})"},
+                      BrokenCase{"ItemsNotAList", R"({"Items": 3})"},
+                      BrokenCase{"NotAnObject", R"([{"Key": "RUN", "Value": "LOS"}])"},
+                      BrokenCase{"ItemWithoutValue", R"({"Items": [{"Key": "RUN"}]})"},
+                      BrokenCase{"NumberValue", R"({"Items": [{"Key": "RUN", "Value": 7}]})"},
+                      BrokenCase{"KeyTwice", R"({"Items": [{"Key": "RUN", "Value": "LOS"},
                                              {"Key": "RUN", "Value": "RENN"}]})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
