@@ -19,7 +19,8 @@ void UiCamera::ScanForCanvases(const Scene& scene) {
 
 void UiCamera::Awake() {
     SceneSingleton::Awake();
-    if (Enabled() && GetSceneObject().ActiveInHierarchy()) {
+    // A copy that removes itself must not take the place of the camera that stays.
+    if (&Instance() == this && Enabled() && GetSceneObject().ActiveInHierarchy()) {
         s_camera = GetComponent<mm::Camera>();
     }
 }

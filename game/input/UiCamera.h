@@ -9,7 +9,8 @@ namespace mm::game {
 
 // Marks the camera that draws the interface: every canvas of a newly loaded scene is drawn by
 // it. The camera outlives its scene here until the next UiCamera replaces it; once it is
-// destroyed it reads as none.
+// destroyed it reads as none. A copy that finds a surviving UiCamera removes itself and leaves
+// the camera as it is.
 class UiCamera final : public SceneSingleton<UiCamera> {
 public:
     static mm::Camera* Camera() { return s_camera.Get(); }
