@@ -1,5 +1,7 @@
 #include "game/input/OrientationListener.h"
 
+#include <vector>
+
 #include "engine/input/Screen.h"
 #include "game/helpers/ComponentHelper.h"
 #include "game/input/OverlayCanvas.h"
@@ -7,7 +9,9 @@
 namespace mm::game {
 
 void OrientationListener::OrientationChangeHandlers::Invoke(ScreenOrientation orientation) const {
-    ForEachLive(Entries(), [orientation](IOrientationHandler& handler) {
+    // A copy: handlers may add or remove handlers while they are told.
+    const std::vector<Entry> handlers = Entries();
+    ForEachLive(handlers, [orientation](IOrientationHandler& handler) {
         handler.OrientationHandler(orientation);
     });
 }

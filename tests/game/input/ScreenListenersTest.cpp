@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -53,9 +54,13 @@ class RecordingScreen : public Component, public IOrientationHandler, public IRe
 public:
     void OrientationHandler(ScreenOrientation orientation) override {
         orientations.push_back(orientation);
+        if (onOrientation) {
+            onOrientation();
+        }
     }
     void ResolutionHandler(Resolution resolution) override { resolutions.push_back(resolution); }
 
+    std::function<void()> onOrientation;
     std::vector<ScreenOrientation> orientations;
     std::vector<Resolution> resolutions;
 };
@@ -117,6 +122,19 @@ TEST_F(ScreenListenersTest, RemovedHandlersAreNotTold) {
     ResizeTo(1080, 1920);
     EXPECT_EQ(handler.orientations.size(), 1u);
     EXPECT_EQ(handler.resolutions.size(), 1u);
+}
+
+TEST_F(ScreenListenersTest, AHandlerMayChangeTheHandlersWhileItIsTold) {
+    auto& other = SceneObject::Create("Other").AddComponent<RecordingScreen>();
+    handler.onOrientation = [&] {
+        OrientationListener::RemoveAllHandlers();
+        OrientationListener::AddOrientationHandler(other);
+    };
+    ResizeTo(1920, 1080);
+    EXPECT_TRUE(other.orientations.empty()) << "added while told: from the next change";
+    ResizeTo(1080, 1920);
+    EXPECT_EQ(handler.orientations.size(), 1u);
+    EXPECT_EQ(other.orientations, std::vector{ScreenOrientation::Portrait});
 }
 
 TEST_F(ScreenListenersTest, AdaptersWorkOnTheirOwnObjectWhenTheyStart) {
