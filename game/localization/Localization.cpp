@@ -1,8 +1,11 @@
 #include "game/localization/Localization.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
@@ -13,6 +16,50 @@ namespace mm::game {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// The languages with a file of their own; every other one is English.
+constexpr std::pair<SystemLanguage, std::string_view> LanguageFiles[] = {
+    {SystemLanguage::Afrikaans, "af.json"},
+    {SystemLanguage::Arabic, "ar.json"},
+    {SystemLanguage::Catalan, "es.json"},
+    {SystemLanguage::Spanish, "es.json"},
+    {SystemLanguage::Chinese, "zh.json"},
+    {SystemLanguage::ChineseSimplified, "zh.json"},
+    {SystemLanguage::ChineseTraditional, "zh.json"},
+    {SystemLanguage::Czech, "cs.json"},
+    {SystemLanguage::Danish, "da.json"},
+    {SystemLanguage::Dutch, "nl.json"},
+    {SystemLanguage::Finnish, "fi.json"},
+    {SystemLanguage::French, "fr.json"},
+    {SystemLanguage::German, "de.json"},
+    {SystemLanguage::Greek, "el.json"},
+    {SystemLanguage::Hebrew, "he.json"},
+    {SystemLanguage::Hungarian, "hu.json"},
+    {SystemLanguage::Indonesian, "id.json"},
+    {SystemLanguage::Italian, "it.json"},
+    {SystemLanguage::Japanese, "jp.json"},
+    {SystemLanguage::Korean, "ko.json"},
+    {SystemLanguage::Norwegian, "no.json"},
+    {SystemLanguage::Polish, "pl.json"},
+    {SystemLanguage::Portuguese, "pt.json"},
+    {SystemLanguage::Romanian, "ro.json"},
+    {SystemLanguage::Russian, "ru.json"},
+    {SystemLanguage::SerboCroatian, "hr.json"},
+    {SystemLanguage::Slovak, "sk.json"},
+    {SystemLanguage::Swedish, "sv.json"},
+    {SystemLanguage::Thai, "th.json"},
+    {SystemLanguage::Turkish, "tr.json"},
+    {SystemLanguage::Ukrainian, "uk.json"},
+    {SystemLanguage::Vietnamese, "vi.json"},
+};
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
 
 std::string WithoutByteOrderMark(std::string text) {
     if (text.starts_with(ByteOrderMark)) {
@@ -60,84 +107,21 @@ std::string Localization::GetLocalizationFile(SystemLanguage language) {
 }
 
 std::string_view Localization::FileNameFor(SystemLanguage language, std::string_view code) {
-    using enum SystemLanguage;
-    switch (language) {
-        case Afrikaans:
-            return "af.json";
-        case Arabic:
-            return "ar.json";
-        case Catalan:
-        case Spanish:
-            return "es.json";
-        case Chinese:
-        case ChineseSimplified:
-        case ChineseTraditional:
-            return "zh.json";
-        case Czech:
-            return "cs.json";
-        case Danish:
-            return "da.json";
-        case Dutch:
-            return "nl.json";
-        case Finnish:
-            return "fi.json";
-        case French:
-            return "fr.json";
-        case German:
-            return "de.json";
-        case Greek:
-            return "el.json";
-        case Hebrew:
-            return "he.json";
-        case Hungarian:
-            return "hu.json";
-        case Indonesian:
-            return "id.json";
-        case Italian:
-            return "it.json";
-        case Japanese:
-            return "jp.json";
-        case Korean:
-            return "ko.json";
-        case Norwegian:
-            return "no.json";
-        case Polish:
-            return "pl.json";
-        case Portuguese:
-            return "pt.json";
-        case Romanian:
-            return "ro.json";
-        case Russian:
-            return "ru.json";
-        case SerboCroatian:
-            return "hr.json";
-        case Slovak:
-            return "sk.json";
-        case Swedish:
-            return "sv.json";
-        case Thai:
-            return "th.json";
-        case Turkish:
-            return "tr.json";
-        case Ukrainian:
-            return "uk.json";
-        case Vietnamese:
-            return "vi.json";
-        case Unknown: {
-            const auto startsWith = [code](char first, char second) {
-                return code.size() >= 2 && (code[0] | 0x20) == first && (code[1] | 0x20) == second;
-            };
-            if (startsWith('h', 'i')) {
-                return "hi.json";
-            }
-            if (startsWith('m', 's')) {
-                return "ms.json";
-            }
-            return EnglishFile;
-        }
-        default:
-            return EnglishFile;
+    const auto named =
+        std::find_if(std::begin(LanguageFiles), std::end(LanguageFiles),
+                     [language](const auto& entry) { return entry.first == language; });
+    if (named != std::end(LanguageFiles)) {
+        return named->second;
     }
+    if (language == SystemLanguage::Unknown) {
+        if (StartsWithIgnoringCase(code, "hi")) {
+            return "hi.json";
+        }
+        if (StartsWithIgnoringCase(code, "ms")) {
+            return "ms.json";
+        }
+    }
+    return EnglishFile;
 }
 
 std::string Localization::GetLanguageCode() {
