@@ -48,8 +48,26 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-bool AllOf(std::string_view text, int (*test)(int)) {
-    return std::all_of(text.begin(), text.end(), [test](unsigned char c) { return test(c) != 0; });
+bool Letters(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+// Letters and digits, and `extra` characters.
+bool Alphanumeric(std::string_view text, std::string_view extra = {}) {
+    return std::all_of(text.begin(), text.end(), [extra](unsigned char c) {
+        return std::isalnum(c) != 0 || extra.find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+// The first entry of a list like "de:en" that is not empty; empty when there is none.
+std::string_view FirstEntry(std::string_view list) {
+    const std::size_t start = list.find_first_not_of(':');
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    list.remove_prefix(start);
+    return list.substr(0, list.find(':'));
 }
 
 // "zh_Hant_TW" → {"zh", "hant", "tw"}; empty parts are kept so that they can be refused.
@@ -95,27 +113,25 @@ std::optional<DeviceLocale> DeviceLocale::Parse(std::string_view name) {
         return DeviceLocale();
     }
     const std::size_t modifier = name.find('@');
-    if (modifier != std::string_view::npos && !AllOf(name.substr(modifier + 1), std::isalnum)) {
+    if (modifier != std::string_view::npos && !Alphanumeric(name.substr(modifier + 1))) {
         return std::nullopt;
     }
     std::string_view tag = name.substr(0, modifier);
     const std::size_t codeset = tag.find('.');
     if (codeset != std::string_view::npos) {
         const std::string_view set = tag.substr(codeset + 1);
-        if (set.empty() || !std::all_of(set.begin(), set.end(), [](unsigned char c) {
-                return std::isalnum(c) != 0 || c == '-' || c == '_';
-            })) {
+        if (set.empty() || !Alphanumeric(set, "-_")) {
             return std::nullopt;
         }
         tag = tag.substr(0, codeset);
     }
     const std::vector<std::string> subtags = Subtags(tag);
     const std::string& language = subtags[0];
-    if (language.size() < 2 || language.size() > 8 || !AllOf(language, std::isalpha)) {
+    if (language.size() < 2 || language.size() > 8 || !Letters(language)) {
         return std::nullopt;
     }
     for (std::size_t i = 1; i < subtags.size(); ++i) {
-        if (subtags[i].empty() || subtags[i].size() > 8 || !AllOf(subtags[i], std::isalnum)) {
+        if (subtags[i].empty() || subtags[i].size() > 8 || !Alphanumeric(subtags[i])) {
             return std::nullopt;
         }
     }
@@ -125,12 +141,10 @@ std::optional<DeviceLocale> DeviceLocale::Parse(std::string_view name) {
 DeviceLocale DeviceLocale::FromEnvironment(const Lookup& lookup) {
     for (const char* variable : Variables) {
         const char* value = lookup(variable);
-        if (value == nullptr || *value == '\0') {
+        const std::string_view name = FirstEntry(value != nullptr ? value : "");
+        if (name.empty()) {
             continue;
         }
-        std::string_view name(value);
-        name = name.substr(name.find_first_not_of(':'));
-        name = name.substr(0, name.find(':'));
         if (auto locale = Parse(name)) {
             return *locale;
         }

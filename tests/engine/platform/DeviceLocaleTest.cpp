@@ -60,6 +60,7 @@ TEST(DeviceLocaleTest, TheFirstVariableSetDecides) {
         {{{"LC_ALL", "es_ES"}, {"LANGUAGE", "de:en"}}, "de"},
         {{{"LANGUAGE", ":pt_BR:en"}}, "pt"},
         {{{"LANGUAGE", ""}, {"LANG", "it_IT"}}, "it"},
+        {{{"LANGUAGE", ":::"}, {"LANG", "it_IT"}}, "it"},
     };
     for (const Case& c : cases) {
         const DeviceLocale locale =
