@@ -20,7 +20,8 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DMM_SANITIZE=OFF -DMM_FUZZ=OFF -DMM_FUZZ_TARGETS=ON >/dev/null
-cmake --build "$build_dir" --target legacy_reader_fuzz save_xml_fuzz range_string_fuzz
+cmake --build "$build_dir" --target legacy_reader_fuzz save_xml_fuzz range_string_fuzz \
+    language_file_fuzz
 
 # fuzz TARGET SEED...: seeds the target's corpus with the vector files named and runs it.
 fuzz() {
@@ -48,3 +49,7 @@ fuzz save_xml_fuzz xml_fresh.xml xml_two_stages.xml xmlcrlf_two_stages.xml \
     xmlin_out_of_order.xml xmlin_ws_in_hs.xml xmlin_s_nil.xml xmlin_two_s_elements.xml \
     xmlin_truncated.xml
 fuzz range_string_fuzz
+# The shipped language files are the seeds of their reader.
+mkdir -p "$build_dir/corpus/language_file_fuzz"
+cp "$source_dir"/assets/StreamingAssets/*.json "$build_dir/corpus/language_file_fuzz/"
+fuzz language_file_fuzz

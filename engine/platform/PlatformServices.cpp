@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/platform/HttpClient.h"
@@ -17,6 +18,17 @@ namespace {
 std::unique_ptr<PlatformServices>& Installed() {
     static std::unique_ptr<PlatformServices> s_installed;
     return s_installed;
+}
+
+// The `--lang` flag over the environment; a flag that names no locale is logged and left out.
+DeviceLocale LocaleOf(const PlatformOptions& options) {
+    if (options.language) {
+        if (auto locale = DeviceLocale::Parse(*options.language)) {
+            return *locale;
+        }
+        Log::Warning("\"" + *options.language + "\" is no language code; the environment's holds");
+    }
+    return DeviceLocale::FromEnvironment();
 }
 
 }  // namespace
@@ -48,7 +60,8 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateDesktop(const Platform
                 std::make_unique<mm::RemoteConfig>(data / mm::RemoteConfig::FileName),
                 std::move(analytics),
                 std::move(leaderboard),
-                std::make_unique<HttpClient>(options.http)};
+                std::make_unique<HttpClient>(options.http),
+                LocaleOf(options)};
     return std::make_unique<PlatformServices>(std::move(parts));
 }
 

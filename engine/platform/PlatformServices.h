@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/DeviceLocale.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpSettings.h"
 #include "engine/platform/IAnalyticsService.h"
@@ -21,6 +22,7 @@ struct PlatformOptions {
     std::optional<std::string> deviceId;  // the `--device-id` flag
     std::filesystem::path assetsDirectory{"assets"};
     HttpSettings http;
+    std::optional<std::string> language;  // the `--lang` flag; none: the environment's locale
 };
 
 // The platform services of the process, reached through Instance(). The application installs
@@ -37,6 +39,7 @@ public:
         std::unique_ptr<IAnalyticsService> analytics;
         std::unique_ptr<ILeaderboardService> leaderboard;
         std::unique_ptr<IHttpClient> http;
+        DeviceLocale locale;
     };
 
     // Every part must be there (std::invalid_argument otherwise).
@@ -57,6 +60,8 @@ public:
     const Files& FileLocations() const { return _parts.files; }
     // Never empty (DeviceIdentifier).
     const std::string& DeviceId() const { return _parts.deviceId; }
+    // The language the device is set to (its system language and locale code).
+    const DeviceLocale& Locale() const { return _parts.locale; }
     IStoredSettings& StoredSettings() { return *_parts.storedSettings; }
     IRemoteConfig& RemoteConfig() { return *_parts.remoteConfig; }
     IAnalyticsService& Analytics() { return *_parts.analytics; }
