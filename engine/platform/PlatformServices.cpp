@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/AnalyticsService.h"
+#include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LeaderboardService.h"
@@ -23,7 +24,8 @@ std::unique_ptr<PlatformServices>& Installed() {
 
 PlatformServices::PlatformServices(Parts parts) : _parts(std::move(parts)) {
     if (!_parts.mainThread || _parts.deviceId.empty() || !_parts.storedSettings ||
-        !_parts.remoteConfig || !_parts.analytics || !_parts.leaderboard || !_parts.http) {
+        !_parts.remoteConfig || !_parts.analytics || !_parts.leaderboard || !_parts.http ||
+        !_parts.urlOpener) {
         throw std::invalid_argument(
             "PlatformServices: every part (queue, device id and services) must be given");
     }
@@ -48,7 +50,8 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateDesktop(const Platform
                 std::make_unique<mm::RemoteConfig>(data / mm::RemoteConfig::FileName),
                 std::move(analytics),
                 std::move(leaderboard),
-                std::make_unique<HttpClient>(options.http)};
+                std::make_unique<HttpClient>(options.http),
+                std::make_unique<DesktopUrlOpener>()};
     return std::make_unique<PlatformServices>(std::move(parts));
 }
 

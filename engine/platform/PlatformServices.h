@@ -12,6 +12,7 @@
 #include "engine/platform/ILeaderboardService.h"
 #include "engine/platform/IRemoteConfig.h"
 #include "engine/platform/IStoredSettings.h"
+#include "engine/platform/IUrlOpener.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace mm {
@@ -37,6 +38,7 @@ public:
         std::unique_ptr<IAnalyticsService> analytics;
         std::unique_ptr<ILeaderboardService> leaderboard;
         std::unique_ptr<IHttpClient> http;
+        std::unique_ptr<IUrlOpener> urlOpener;
     };
 
     // Every part must be there (std::invalid_argument otherwise).
@@ -62,6 +64,7 @@ public:
     IAnalyticsService& Analytics() { return *_parts.analytics; }
     ILeaderboardService& Leaderboard() { return *_parts.leaderboard; }
     IHttpClient& Http() { return *_parts.http; }
+    IUrlOpener& UrlOpener() { return *_parts.urlOpener; }
 
 private:
     // The queue is the first member of Parts, so it is destroyed after the services that post
