@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "game/helpers/ComponentHelper.h"
 
 namespace mm::game {
 
@@ -51,9 +52,15 @@ void Message::Awake() {
 
 void Message::findParts() {
     const std::string owner = "Message \"" + GetSceneObject().Name() + "\"";
+    std::vector<Text*> active;
+    for (Text* text : GetComponentsInChildren<Text>(true)) {
+        if (ComponentHelper::IsActiveBelow(text->GetSceneObject(), GetSceneObject())) {
+            active.push_back(text);
+        }
+    }
     std::map<std::string, Text*> texts;
     std::map<std::string, Button*> buttons;
-    if (!Index(GetComponentsInChildren<Text>(false), ParentName, texts, owner) ||
+    if (!Index(active, ParentName, texts, owner) ||
         !Index(
             GetComponentsInChildren<Button>(true),
             [](const Button& b) { return b.GetSceneObject().Name(); }, buttons, owner)) {
