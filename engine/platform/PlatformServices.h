@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpSettings.h"
 #include "engine/platform/IAnalyticsService.h"
@@ -39,13 +40,15 @@ public:
         std::unique_ptr<ILeaderboardService> leaderboard;
         std::unique_ptr<IHttpClient> http;
         std::unique_ptr<IUrlOpener> urlOpener;
+        std::unique_ptr<AdSdk> ads;
     };
 
     // Every part must be there (std::invalid_argument otherwise).
     explicit PlatformServices(Parts parts);
 
     // This machine's services, with their files in the data directory. The local player is the
-    // operating system's user; ids kept in the clear are derived from the device identifier.
+    // operating system's user; ids kept in the clear are derived from the device identifier;
+    // the ad SDK is the house-advert SDK with the remote settings' "AdSdk.*".
     [[nodiscard]] static std::unique_ptr<PlatformServices> CreateDesktop(
         const PlatformOptions& options);
 
@@ -65,6 +68,7 @@ public:
     ILeaderboardService& Leaderboard() { return *_parts.leaderboard; }
     IHttpClient& Http() { return *_parts.http; }
     IUrlOpener& UrlOpener() { return *_parts.urlOpener; }
+    AdSdk& Ads() { return *_parts.ads; }
 
 private:
     // The queue is the first member of Parts, so it is destroyed after the services that post
