@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SettingValue.h"
+#include "game/presentation/ActionBar.h"
 #include "game/presentation/CollectIndicator.h"
 #include "game/presentation/Error.h"
 #include "game/presentation/GameOver.h"
@@ -61,6 +62,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Setting<Ref<Image>>("snap", [](GameOver& g, Ref<Image> image) { g.SetSnap(image.Get()); })
         .Setting<Ref<Image>>("timeout",
                              [](GameOver& g, Ref<Image> image) { g.SetTimeout(image.Get()); });
+    registry.Add<ActionBar>("ActionBar");
     registry.Add<Message>("Message");
     registry.Add<PopUps>("PopUps");
     registry.Add<ToggleButton>("ToggleButton").Extends(registry.Get("Toggle"));

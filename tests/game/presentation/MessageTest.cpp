@@ -50,7 +50,8 @@ protected:
         return {caption, [this, record] { answers.push_back(record); }};
     }
 
-    test::TemplateWorld world;
+    HeadlessRunner runner;
+    test::TemplateWorld world{runner};
     SceneObject& popUps;
     std::vector<std::string> answers;
 };

@@ -15,8 +15,8 @@ class SceneContentTest : public ::testing::Test {
 protected:
     SceneObject& Make(const char* name) { return world.Make(name); }
 
-    test::TemplateWorld world;
-    HeadlessRunner& runner = world.runner;
+    HeadlessRunner runner;
+    test::TemplateWorld world{runner};
 };
 
 TEST_F(SceneContentTest, ThePopUpsShowTheComboTextAndTheSnapPicture) {

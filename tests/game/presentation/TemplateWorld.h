@@ -25,7 +25,7 @@ namespace mm::test {
 // shows up is the templates' own doing.
 class TemplateWorld {
 public:
-    TemplateWorld() {
+    explicit TemplateWorld(HeadlessRunner& frames) : runner(frames) {
         RegisterRenderComponents(registry);
         RegisterSceneRenderingComponents(registry);
         RegisterAnimationComponents(registry);
@@ -52,9 +52,9 @@ public:
         return std::filesystem::path(source != nullptr ? source : ".") / "assets";
     }
 
+    HeadlessRunner& runner;
     ComponentRegistry registry;
     AssetStore assets{AssetsFolder()};
-    HeadlessRunner runner;
 };
 
 }  // namespace mm::test
