@@ -240,7 +240,9 @@ void ActionBar::BackAsQuit(bool enable) {
 }
 
 // The plain look puts back what the animation moved, so the button does not stay caught in the
-// middle of a pulse.
+// middle of a pulse; the animated look starts from no tint, since the animation tints nothing
+// (a tint of the colour mode, such as the disabled grey of an area that was out, would stay on
+// it for good). Disabling and enabling the button shows its state in the new mode.
 void ActionBar::AnimateBack(bool enable) {
     Button* back = Instance().button(Return);
     if (back == nullptr) {
@@ -253,14 +255,15 @@ void ActionBar::AnimateBack(bool enable) {
         }
         machine->SetEnabled(enable);
     }
+    if (Graphic* graphic = back->TargetGraphic(); graphic != nullptr && enable) {
+        graphic->CrossFadeColor(Color::white(), 0, true, true);
+    }
     back->SetTransition(enable ? Selectable::Transition::Animation
                                : Selectable::Transition::ColorTint);
-    if (enable) {
-        back->SetEnabled(false);
-        back->SetEnabled(true);
-        if (machine != nullptr) {
-            machine->SetTrigger(Normal);
-        }
+    back->SetEnabled(false);
+    back->SetEnabled(true);
+    if (enable && machine != nullptr) {
+        machine->SetTrigger(Normal);
     }
 }
 

@@ -173,17 +173,20 @@ TEST_F(ActionBarTest, RefreshCurrencyShowsThePlayersCurrency) {
 
 TEST_F(ActionBarTest, AnimateBackSwitchesTheReturnButtonBetweenItsPulseAndAPlainLook) {
     MakeBar();
-    OpenAll();
     auto& back = Control<Button>("Back/Return");
     auto& machine = Control<Animator>("Back/Return");
     EXPECT_FALSE(machine.Enabled());
 
+    // Switched on while the area is still out, as the menus do before bringing it in.
     ActionBar::AnimateBack(true);
+    OpenAll();
     EXPECT_TRUE(machine.Enabled());
     EXPECT_EQ(back.GetTransition(), Selectable::Transition::Animation);
     runner.RunFor(0.5);
     EXPECT_TRUE(machine.GetCurrentAnimatorStateInfo(0).IsName("Attention"));
     EXPECT_GT(back.GetTransform().LocalScale().x, 1.01f) << "pulsing";
+    EXPECT_EQ(back.TargetGraphic()->TintColor(), Color::white())
+        << "no grey left from the time the area was out";
 
     ActionBar::AnimateBack(false);
     EXPECT_FALSE(machine.Enabled());
