@@ -15,13 +15,11 @@
 namespace mm::game {
 namespace {
 
-// The action bar template over the desktop services, the game's audio controller and a fresh
-// progress.
+// The action bar template over the desktop services and the game's audio controller.
 class ActionBarTest : public test::AdsFixture {
 protected:
     ActionBarTest() {
         Install();
-        ApplicationModel::Initialize();
         ActionBar::OnReturn = nullptr;
     }
     ~ActionBarTest() override {
@@ -165,6 +163,7 @@ TEST_F(ActionBarTest, SetInteractableReachesTheControlsInInactivePartsOfTheAreas
 }
 
 TEST_F(ActionBarTest, RefreshCurrencyShowsThePlayersCurrency) {
+    ApplicationModel::Initialize();
     MakeBar();
     ASSERT_TRUE(ApplicationModel::AdCurrency(1500));
     ActionBar::RefreshCurrency();
