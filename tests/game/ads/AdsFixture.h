@@ -32,6 +32,12 @@ class TaskHost final : public Component {};
 // controller with its five tracks. Remote settings are written with WriteRemoteConfig before
 // Start; the ad layer's statics are reset at both ends.
 class AdsFixture : public ::testing::Test {
+private:
+    static FrameTask Marked(FrameTask task, std::shared_ptr<bool> ended) {
+        co_await task;
+        *ended = true;
+    }
+
 protected:
     static constexpr double FrameSeconds = 1.0 / 64;
 
@@ -89,6 +95,13 @@ protected:
     }
 
     static AdSdk& Ads() { return PlatformServices::Instance().Ads(); }
+
+    // Starts the task on the host; the flag turns true when it has ended.
+    std::shared_ptr<bool> StartTracked(FrameTask task) {
+        auto ended = std::make_shared<bool>(false);
+        host->StartFrameTask(Marked(std::move(task), ended));
+        return ended;
+    }
 
     // Frames until the condition holds; fails the test after `seconds` of real time.
     void RunUntil(const std::function<bool()>& condition, double seconds = 10) {
