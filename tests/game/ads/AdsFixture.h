@@ -84,12 +84,15 @@ protected:
     }
     AudioSource& Music() const { return *sources.back(); }
 
-    // Services, the SDK's system, the sounds, a screen for the adverts and a host for tasks.
-    void Start() {
+    // Services, the SDK's system, the sounds, a screen for the adverts (unless the test brings
+    // its own) and a host for tasks.
+    void Start(bool screen = true) {
         Install();
         runner.GetEngine().AddSystem(std::make_unique<AdSdkSystem>());
         MakeAudio();
-        Ads().AttachScreen();
+        if (screen) {
+            Ads().AttachScreen();
+        }
         host = &SceneObject::Create("Caller").AddComponent<TaskHost>();
         runner.Step();
     }
