@@ -2,12 +2,33 @@
 
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/Application.h"
+#include "game/ads/AdManager.h"
 #include "game/audio/AudioController.h"
 
 namespace mm::game {
 
 std::function<int(int)> PlayModel::NewRun() {
     return [total = 0](int score) mutable { return total += score; };
+}
+
+FrameTask PlayModel::GetReward(std::function<void(bool granted)> callback) {
+    const auto grant = [callback](bool granted) {
+        if (callback) {
+            callback(granted);
+        }
+    };
+    if (Application::IsDevelopmentBuild()) {
+        grant(true);
+        co_return;
+    }
+    if (!AdManager::IsReady(RewardedPlacement)) {
+        grant(false);
+        co_return;
+    }
+    const IAd::Callback finished = [grant] { grant(true); };
+    const IAd::Callback notFinished = [grant] { grant(false); };
+    FrameTask show = AdManager::Show(RewardedPlacement, finished, notFinished, notFinished);
+    co_await show;
 }
 
 bool PlayModel::IsFirstRun() {
@@ -28,6 +49,7 @@ void PlayModel::ToggleSound() {
     audio.SetVolume(on ? 1.0f : 0.0f);
     audio.SaveVolume();
     audio.Whoop().Play();
+    AdManager::Mute(IsSoundOn());
 }
 
 }  // namespace mm::game

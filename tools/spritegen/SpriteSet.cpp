@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "tools/spritegen/AdPosters.h"
 #include "tools/spritegen/SpritePainter.h"
 
 namespace mm::tools {
@@ -153,6 +154,9 @@ std::vector<GeneratedSprite> SpriteSet::All() {
                                 p.Fill(P::RoundedRect({0, 0}, {96, 90}, 30), White);
                             },
                             96, {40, 40, 40, 40}));
+    for (GeneratedSprite& poster : AdPosters::All()) {
+        sprites.push_back(std::move(poster));
+    }
     return sprites;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/Mediation.h"
 #include "game/application/PlayModel.h"
 #include "tests/game/ads/AdsFixture.h"
 
@@ -12,6 +15,24 @@ namespace {
 class PlayModelTest : public test::AdsFixture {
 protected:
     PlayModelTest() { Install(); }
+};
+
+// The ad SDK running, with its rewarded advert loaded when `load` says.
+class GetRewardTest : public test::AdsFixture {
+protected:
+    void StartAds(bool load) {
+        WriteRemoteConfig(load ? "{}" : R"({"AdSdk.LoadFails": true})");
+        Start();
+        (void)Mediation::PlacementProviders();
+        runner.RunFor(3);
+        ASSERT_EQ(AdManager::IsReady("Rewarded"), load);
+    }
+
+    std::function<void(bool)> Record() {
+        return [this](bool granted) { answers.push_back(granted); };
+    }
+
+    std::vector<bool> answers;
 };
 
 TEST_F(PlayModelTest, EachAccumulatorKeepsItsOwnTotal) {
@@ -60,6 +81,35 @@ TEST_F(PlayModelTest, ToggleSwitchesBetweenSilenceAndFullVolumeAndStoresIt) {
     EXPECT_TRUE(PlayModel::IsSoundOn());
     EXPECT_EQ(AudioListener::Volume(), 1);
     EXPECT_EQ(PlatformServices::Instance().StoredSettings().GetFloat("volume", -1), 1);
+}
+
+TEST_F(GetRewardTest, NoAdvertReadyAnswersFalseInTheSameFrame) {
+    StartAds(false);
+    const auto ended = StartTracked(PlayModel::GetReward(Record()));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(*ended);
+    host->StartFrameTask(PlayModel::GetReward(nullptr));  // no callback: nothing to call
+}
+
+TEST_F(GetRewardTest, ADevelopmentBuildGrantsWithoutAnAdvert) {
+    Application::SetDevelopmentBuild(true);
+    StartAds(false);
+    host->StartFrameTask(PlayModel::GetReward(Record()));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(Ads().FullScreen(), nullptr);
+}
+
+TEST_F(GetRewardTest, OnlyAWatchedAdvertGrantsTheReward) {
+    StartAds(true);
+    for (double watched : {2.0, 5.5}) {
+        RunUntil([] { return AdManager::IsReady("Rewarded"); });
+        const auto ended = StartTracked(PlayModel::GetReward(Record()));
+        RunUntil([this] { return Ads().Rewarded().IsShowing(); });
+        runner.RunFor(watched);
+        Ads().Rewarded().Close();
+        RunUntil([&] { return *ended; }, 1);
+    }
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
