@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoOverlay.h"
+#include "app/ActionBarPreviewScene.h"
 #include "app/DemoScene.h"
 #include "app/DemoTapSound.h"
 #include "app/GameData.h"
@@ -97,6 +98,7 @@ void StartScene(mm::Engine& engine, const mm::app::Options& options, mm::app::Ga
     mm::SceneManager& scenes = engine.Scenes();
     mm::app::RegisterDemoScene(scenes, [&setup](mm::Scene&) { AddDemoExtras(setup); });
     mm::app::RegisterUiDemoScene(scenes, setup.Assets());
+    mm::app::RegisterActionBarPreviewScene(scenes, setup.Assets());
     mm::app::RegisterMousePreviewScene(scenes, setup.Assets());
     mm::app::RegisterRunSandboxScene(scenes, setup.Assets(), options, s_botInput);
     mm::app::RegisterLabyrinthPreviewScene(scenes, options.Milestone.value_or("F0"), setup.Assets(),

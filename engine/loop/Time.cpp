@@ -36,7 +36,9 @@ void Time::BeginFrame(double realTime) {
     s.UnscaledDelta = std::max(0.0, realTime - s.RealTime);
     s.RealTime = realTime;
     s.UnscaledTime += s.UnscaledDelta;
-    s.Delta = std::min(s.UnscaledDelta * s.TimeScale, static_cast<double>(MaximumDeltaTime));
+    s.Delta = s.GameClockHeld
+                  ? 0.0
+                  : std::min(s.UnscaledDelta * s.TimeScale, static_cast<double>(MaximumDeltaTime));
     s.Time += s.Delta;
     s.FixedAccumulator += s.Delta;
     ++s.Frame;

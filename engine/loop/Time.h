@@ -16,6 +16,10 @@ public:
     static float UnscaledDeltaTime() { return static_cast<float>(s_state.UnscaledDelta); }
     static float TimeScale() { return s_state.TimeScale; }
     static void SetTimeScale(float scale);
+    // While held the game clock stands still whatever the time scale, as under a platform's
+    // full-screen view; real time and the time scale go on. Takes effect from the next frame.
+    static bool IsGameClockHeld() { return s_state.GameClockHeld; }
+    static void HoldGameClock(bool held) { s_state.GameClockHeld = held; }
     static float GameTime() { return static_cast<float>(GameTimeAsDouble()); }
     static double GameTimeAsDouble();
     static float UnscaledTime() { return static_cast<float>(s_state.UnscaledTime); }
@@ -38,6 +42,7 @@ private:
         float TimeScale = 1;
         std::uint64_t Frame = 0;
         bool InFixedStep = false;
+        bool GameClockHeld = false;
     };
 
     static void Reset() { s_state = State{}; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsService.h"
+#include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LeaderboardService.h"
@@ -35,7 +36,8 @@ DeviceLocale LocaleOf(const PlatformOptions& options) {
 
 PlatformServices::PlatformServices(Parts parts) : _parts(std::move(parts)) {
     if (!_parts.mainThread || _parts.deviceId.empty() || !_parts.storedSettings ||
-        !_parts.remoteConfig || !_parts.analytics || !_parts.leaderboard || !_parts.http) {
+        !_parts.remoteConfig || !_parts.analytics || !_parts.leaderboard || !_parts.http ||
+        !_parts.urlOpener || !_parts.ads) {
         throw std::invalid_argument(
             "PlatformServices: every part (queue, device id and services) must be given");
     }
@@ -53,15 +55,19 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateDesktop(const Platform
                                              LeaderboardService::OperatingSystemUserName());
     auto analytics = std::make_unique<AnalyticsService>(
         data / AnalyticsService::FileName, DeviceIdentifier::Derived(deviceId, "analytics"));
+    auto remoteConfig = std::make_unique<mm::RemoteConfig>(data / mm::RemoteConfig::FileName);
+    auto ads = std::make_unique<AdSdk>(AdSdkSettings::FromRemoteConfig(*remoteConfig));
     Parts parts{std::move(mainThread),
                 std::move(files),
                 std::move(deviceId),
                 std::make_unique<mm::StoredSettings>(data / mm::StoredSettings::FileName),
-                std::make_unique<mm::RemoteConfig>(data / mm::RemoteConfig::FileName),
+                std::move(remoteConfig),
                 std::move(analytics),
                 std::move(leaderboard),
                 std::make_unique<HttpClient>(options.http),
-                LocaleOf(options)};
+                LocaleOf(options),
+                std::make_unique<DesktopUrlOpener>(),
+                std::move(ads)};
     return std::make_unique<PlatformServices>(std::move(parts));
 }
 

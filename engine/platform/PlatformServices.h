@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/DeviceLocale.h"
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpSettings.h"
 #include "engine/platform/IAnalyticsService.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/ILeaderboardService.h"
 #include "engine/platform/IRemoteConfig.h"
 #include "engine/platform/IStoredSettings.h"
+#include "engine/platform/IUrlOpener.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace mm {
@@ -40,13 +42,16 @@ public:
         std::unique_ptr<ILeaderboardService> leaderboard;
         std::unique_ptr<IHttpClient> http;
         DeviceLocale locale;
+        std::unique_ptr<IUrlOpener> urlOpener;
+        std::unique_ptr<AdSdk> ads;
     };
 
     // Every part must be there (std::invalid_argument otherwise).
     explicit PlatformServices(Parts parts);
 
     // This machine's services, with their files in the data directory. The local player is the
-    // operating system's user; ids kept in the clear are derived from the device identifier.
+    // operating system's user; ids kept in the clear are derived from the device identifier;
+    // the ad SDK is the house-advert SDK with the remote settings' "AdSdk.*".
     [[nodiscard]] static std::unique_ptr<PlatformServices> CreateDesktop(
         const PlatformOptions& options);
 
@@ -67,6 +72,8 @@ public:
     IAnalyticsService& Analytics() { return *_parts.analytics; }
     ILeaderboardService& Leaderboard() { return *_parts.leaderboard; }
     IHttpClient& Http() { return *_parts.http; }
+    IUrlOpener& UrlOpener() { return *_parts.urlOpener; }
+    AdSdk& Ads() { return *_parts.ads; }
 
 private:
     // The queue is the first member of Parts, so it is destroyed after the services that post

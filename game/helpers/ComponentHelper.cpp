@@ -112,6 +112,18 @@ float ComponentHelper::GetLocalExtentOnZ(const SceneObject& object) {
     return bounds.extents.z * object.GetTransform().LossyScale().z;
 }
 
+bool ComponentHelper::IsActiveBelow(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* current = &object; current != nullptr; current = current->Parent()) {
+        if (!current->ActiveSelf()) {
+            return false;
+        }
+        if (current == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ComponentHelper::SetActive(Component& component, bool active) {
     component.GetSceneObject().SetActive(active);
 }

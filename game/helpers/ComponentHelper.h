@@ -53,6 +53,11 @@ public:
     static FrameTask WaitForAnimationFinish(Animator& machine, int layerIndex,
                                             std::string animationName);
 
+    // Whether `object` and every object from it up to `root` are set active. In a creation hook
+    // this is what "active descendant" means: the children's hierarchy flags are set after the
+    // creation hook of their parent.
+    static bool IsActiveBelow(const SceneObject& object, const SceneObject& root);
+
     static void SetActive(Component& component, bool active);
     // Sets the button's object active or not, then shows its target graphic at rest: the tint of a
     // press or a highlight gives way to the normal colour at once.

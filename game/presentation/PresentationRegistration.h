@@ -6,8 +6,9 @@ class ComponentRegistry;
 
 namespace mm::game {
 
-// The pages and the menu controller, the pop-ups and their manager, under the names and settings
-// templates use. Menus of other types take the page's settings with
+// The pages and the menu controller, the pop-ups, their manager and the shared controls, under the
+// names and settings templates use. Needs the interface's types registered first (the controls
+// extend them); menus of other types take the page's settings with
 // `.Extends(registry.Get("Page"))`.
 void RegisterPresentationComponents(ComponentRegistry& registry);
 
