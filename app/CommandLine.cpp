@@ -77,6 +77,7 @@ const std::map<std::string, Flag>& Flags() {
               o.GameSeconds = ParseNumber<double>("--game-seconds", v, 0.0);
           }}},
         {"--stats-json", {true, [](Options& o, const std::string& v) { o.StatsJson = v; }}},
+        {"--dev", {false, [](Options& o, const std::string&) { o.Development = true; }}},
     };
     return flags;
 }
@@ -125,6 +126,8 @@ std::string Usage() {
            "  --autoplay            a bot steers the mouse with swipes\n"
            "  --game-seconds S      stop after S seconds of game time\n"
            "  --stats-json FILE     write the RunSandbox scene's run figures as JSON at the end\n"
+           "  --dev                 a development build: no adverts, rewards without one, every\n"
+           "                        start a first run\n"
            "  --help                show this text\n";
 }
 

@@ -38,6 +38,8 @@ struct Options {
     std::optional<double> GameSeconds;
     // Where the RunSandbox scene writes the figures of its runs at the end.
     std::optional<std::string> StatsJson;
+    // A development build: no adverts, rewards without one, every start a first run.
+    bool Development = false;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message
