@@ -1,5 +1,4 @@
-# mm_module(NAME DIR DEPS...): a library of every .cpp in DIR (header-only when there is none),
-# linked publicly against DEPS. Includes are written from the repository root.
+# Libraries and tests of the repository; includes are written from the repository root.
 function(mm_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -9,24 +8,25 @@ function(mm_warnings target)
     endif()
 endfunction()
 
-# After the dependencies, ALSO names further folders (every .cpp in them) or single .cpp files of
-# the library, EXCEPT the .cpp files of DIR that belong to another library.
-function(mm_module name dir)
-    cmake_parse_arguments(PARSE_ARGV 2 MM "" "" "ALSO;EXCEPT")
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    foreach(excepted IN LISTS MM_EXCEPT)
-        list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${dir}/${excepted})
-    endforeach()
-    foreach(also IN LISTS MM_ALSO)
-        if(also MATCHES "\\.cpp$")
-            list(APPEND sources ${CMAKE_SOURCE_DIR}/${also})
+# mm_module(NAME SOURCES DEPS... [EXCEPT FILES...]): a library of every .cpp in SOURCES (one
+# folder, or a list of folders and single .cpp files; header-only when there is none) but the
+# EXCEPT files, which belong to another library, linked publicly against DEPS.
+function(mm_module name sources)
+    cmake_parse_arguments(PARSE_ARGV 2 MM "" "" "EXCEPT")
+    set(files)
+    foreach(entry IN LISTS sources)
+        if(entry MATCHES "\\.cpp$")
+            list(APPEND files ${CMAKE_SOURCE_DIR}/${entry})
         else()
-            file(GLOB more CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${also}/*.cpp)
-            list(APPEND sources ${more})
+            file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${entry}/*.cpp)
+            list(APPEND files ${found})
         endif()
     endforeach()
-    if(sources)
-        add_library(${name} STATIC ${sources})
+    foreach(excepted IN LISTS MM_EXCEPT)
+        list(REMOVE_ITEM files ${CMAKE_SOURCE_DIR}/${excepted})
+    endforeach()
+    if(files)
+        add_library(${name} STATIC ${files})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${MM_UNPARSED_ARGUMENTS})
         mm_warnings(${name})
