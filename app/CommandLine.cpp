@@ -88,6 +88,7 @@ const std::map<std::string, Flag>& Flags() {
           }}},
         {"--stats-json", {true, [](Options& o, const std::string& v) { o.StatsJson = v; }}},
         {"--lang", {true, [](Options& o, const std::string& v) { o.Language = ParseLanguage(v); }}},
+        {"--dev", {false, [](Options& o, const std::string&) { o.Development = true; }}},
     };
     return flags;
 }
@@ -138,6 +139,8 @@ std::string Usage() {
            "  --stats-json FILE     write the RunSandbox scene's run figures as JSON at the end\n"
            "  --lang CODE           show the texts in this language (de, es, fr, it; default:\n"
            "                        the one of LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
+           "  --dev                 a development build: no adverts, rewards without one, every\n"
+           "                        start a first run\n"
            "  --help                show this text\n";
 }
 

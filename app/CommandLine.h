@@ -40,6 +40,8 @@ struct Options {
     std::optional<std::string> StatsJson;
     // The language to show ("de", "fr_FR"), in place of the one the environment names.
     std::optional<std::string> Language;
+    // A development build: no adverts, rewards without one, every start a first run.
+    bool Development = false;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message

@@ -1,8 +1,12 @@
 #include "app/GameData.h"
 
 #include "app/GameSetup.h"
+#include "engine/assets/JsonTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdMediation.h"
+#include "game/ads/AdTryKeys.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/ErrorReporting.h"
 #include "game/application/LevelPreset.h"
@@ -28,9 +32,23 @@ GameData::GameData(const Options& options, const std::filesystem::path& assets, 
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
     services.Analytics().Start();
+    StartAds(setup);
+}
+
+// The ad layer's host with the house adverts' screen, kept across scenes, and the banner loop, as
+// the home scene starts them.
+void GameData::StartAds(GameSetup& setup) {
+    try {
+        Instantiate(*setup.Assets().Get<JsonTemplate>(game::AdMediation::TemplateName))
+            .AddComponent<game::AdTryKeys>();
+    } catch (const std::exception& e) {
+        Log::Exception(e, "GameData");
+    }
+    game::AdManager::Initialize();
 }
 
 GameData::~GameData() {
+    game::AdManager::Reset();
     game::ApplicationModel::Reset();
     game::ErrorReporting::Reset();
     game::LevelPreset::UseTemplates(nullptr);

@@ -10,10 +10,12 @@
 #include "engine/loop/Engine.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/AdSdkSystem.h"
 #include "engine/platform/MainThreadPump.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/SceneRenderingRegistration.h"
 #include "engine/ui/UiRegistration.h"
+#include "game/ads/AdsRegistration.h"
 #include "game/audio/AudioRegistration.h"
 #include "game/effects/EffectsRegistration.h"
 #include "game/input/InputRegistration.h"
@@ -30,6 +32,7 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
     RegisterAnimationComponents(_registry);
     RegisterAudioComponents(_registry);
     RegisterUiComponents(_registry);
+    game::RegisterAdsComponents(_registry);
     game::RegisterEffectsComponents(_registry);
     game::RegisterInputComponents(_registry);
     game::RegisterGameAudioComponents(_registry);
@@ -47,6 +50,7 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
 void GameSetup::AddSystems(Engine& engine, std::unique_ptr<InputSystem> input,
                            std::unique_ptr<IAudioBackend> audio) const {
     engine.AddSystem(std::make_unique<MainThreadPump>());
+    engine.AddSystem(std::make_unique<AdSdkSystem>());
     engine.AddSystem(std::move(input));
     engine.AddSystem(std::make_unique<AnimationSystem>(&_registry));
     engine.AddSystem(std::make_unique<PhysicsSystem>());

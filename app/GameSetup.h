@@ -24,8 +24,9 @@ public:
     AssetStore& Assets() { return _assets; }
     const AssetStore& Assets() const { return _assets; }
 
-    // The services' completions and input first; animation before physics, since animators that
-    // move bodies do it in the fixed step before the world steps; sound after the update hooks.
+    // The services' completions, the ad SDK's events and input first; animation before physics,
+    // since animators that move bodies do it in the fixed step before the world steps; sound after
+    // the update hooks.
     void AddSystems(Engine& engine, std::unique_ptr<InputSystem> input,
                     std::unique_ptr<IAudioBackend> audio) const;
 

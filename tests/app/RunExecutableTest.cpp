@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace mm {
@@ -38,6 +39,11 @@ protected:
 
     std::string Shot() const { return (_folder / "shot.png").string(); }
 
+    std::string Log() const {
+        std::ifstream in(_folder / "data" / "Player.log");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     std::filesystem::path _folder;
 };
 
@@ -66,6 +72,15 @@ TEST_F(RunExecutableTest, WindowedRunWritesTheLastFrameAtTheWindowSize) {
         ASSERT_EQ(Run(arguments + " --screenshot " + Shot()), 0) << arguments;
         EXPECT_EQ(SizeOf(Shot()), size) << arguments;
     }
+}
+
+// The ad layer starts with the game and its banner loads; a development build has no adverts.
+TEST_F(RunExecutableTest, TheBannerLoadsExceptInADevelopmentBuild) {
+    ASSERT_EQ(Run("--headless --seconds 4"), 0);
+    EXPECT_NE(Log().find("RelayAd: Banner: Loaded"), std::string::npos) << Log();
+    std::filesystem::remove(_folder / "data" / "Player.log");
+    ASSERT_EQ(Run("--headless --seconds 4 --dev"), 0);
+    EXPECT_EQ(Log().find("RelayAd"), std::string::npos) << Log();
 }
 
 TEST_F(RunExecutableTest, HeadlessRunWritesNoPicture) {
