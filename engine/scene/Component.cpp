@@ -45,6 +45,10 @@ void Component::StopFrameTask(TaskHandle handle) {
     Engine::Current().Tasks().Stop(handle, *this);
 }
 
+bool Component::IsFrameTaskRunning(TaskHandle handle) const {
+    return Engine::Current().Tasks().IsRunning(handle);
+}
+
 void Component::StopAllFrameTasks() {
     Engine::Current().Tasks().StopAll(*this);
 }

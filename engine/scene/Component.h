@@ -47,6 +47,8 @@ public:
     // Stopping a task that has ended, or one of another component, does nothing.
     void StopFrameTask(TaskHandle handle);
     void StopAllFrameTasks();
+    // Whether the task started under `handle` (on any component) has not yet ended.
+    bool IsFrameTaskRunning(TaskHandle handle) const;
 
 protected:
     Component() = default;

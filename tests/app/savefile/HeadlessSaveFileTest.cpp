@@ -47,7 +47,7 @@ TEST_F(HeadlessSaveFileTest, AFirstStartWritesTheFirstLevelAndSignsIn) {
     ASSERT_TRUE(saved.Load());
     EXPECT_EQ(saved.Data(), (UserDataDal{0, 0, {StageDal{"Forrest", {0}}}}));
     // The sign-in completes through the frames' main-thread queue.
-    EXPECT_NE(LogText().find("SocialHelper.IsAuthenticated = true"), std::string::npos)
+    EXPECT_NE(LogText().find("SocialHelper.IsAuthenticated = True"), std::string::npos)
         << LogText();
 }
 
