@@ -5,10 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/RunSandbox.h"
-#include "app/RunStatistics.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -26,6 +24,8 @@
 #include "game/run/HitBar.h"
 #include "game/run/Player.h"
 #include "game/run/RunController.h"
+#include "game/sim/AutoPlayer.h"
+#include "game/sim/RunStatistics.h"
 
 namespace mm::app {
 
@@ -139,11 +139,11 @@ void BuildScene(AssetStore& assets, const Options& options, ScriptedInputBackend
     }
     runs.SetRun(controller, hud, swipeArea);
     if (bot != nullptr) {
-        sandbox.AddComponent<AutoPlayer>().SetRun(controller, *bot);
+        sandbox.AddComponent<game::AutoPlayer>().SetRun(controller, *bot);
     }
     if (options.StatsJson || options.GameSeconds) {
-        auto& statistics = sandbox.AddComponent<RunStatistics>();
-        statistics.SetRun(controller, *hud.GetComponentInChildren<game::HitBar>(true));
+        auto& statistics = sandbox.AddComponent<game::RunStatistics>();
+        statistics.SetRun(controller, hud.GetComponentInChildren<game::HitBar>(true));
         statistics.SetOutput(options.StatsJson, options.GameSeconds);
     }
 }

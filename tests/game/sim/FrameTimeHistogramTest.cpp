@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/FrameTimeHistogram.h"
+#include "game/sim/FrameTimeHistogram.h"
 
-namespace mm::app {
+namespace mm::game {
 namespace {
 
 TEST(FrameTimeHistogramTest, PercentilesAreBinEdgesAndTheWorstIsExact) {
@@ -21,4 +21,4 @@ TEST(FrameTimeHistogramTest, PercentilesAreBinEdgesAndTheWorstIsExact) {
 }
 
 }  // namespace
-}  // namespace mm::app
+}  // namespace mm::game

@@ -1,7 +1,4 @@
-#include "app/RunStatistics.h"
-
-#include <sys/resource.h>
-#include <unistd.h>
+#include "game/sim/RunStatistics.h"
 
 #include <algorithm>
 #include <fstream>
@@ -24,21 +21,22 @@
 #include "game/run/HitBar.h"
 #include "game/run/RunController.h"
 #include "game/run/RunProgress.h"
+#include "game/sim/MemoryUsage.h"
 
-namespace mm::app {
+namespace mm::game {
 
 namespace {
 
 const char* const CoinKinds[] = {"Cheese", "MultiplierCoin", "InvincibleCoin", "SlowMotionCoin"};
 
-const char* KindOf(const game::CoinBehavior& coin) {
-    if (dynamic_cast<const game::CoinMultiplier*>(&coin) != nullptr) {
+const char* KindOf(const CoinBehavior& coin) {
+    if (dynamic_cast<const CoinMultiplier*>(&coin) != nullptr) {
         return "MultiplierCoin";
     }
-    if (dynamic_cast<const game::CoinInvincible*>(&coin) != nullptr) {
+    if (dynamic_cast<const CoinInvincible*>(&coin) != nullptr) {
         return "InvincibleCoin";
     }
-    if (dynamic_cast<const game::CoinSlowMotion*>(&coin) != nullptr) {
+    if (dynamic_cast<const CoinSlowMotion*>(&coin) != nullptr) {
         return "SlowMotionCoin";
     }
     return "Cheese";
@@ -65,20 +63,6 @@ std::size_t ObjectsAlive() {
     return ObjectsIn(scenes.ActiveScene()) + ObjectsIn(scenes.PersistentScene());
 }
 
-double RssMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0;
-    double resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double PeakRssMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 nlohmann::json ToJson(const RunStatistics::Run& run) {
     return {{"end", run.End},
             {"score", run.Score},
@@ -91,9 +75,9 @@ nlohmann::json ToJson(const RunStatistics::Run& run) {
 
 }  // namespace
 
-void RunStatistics::SetRun(game::RunController& controller, game::HitBar& hitBar) {
+void RunStatistics::SetRun(RunController& controller, HitBar* hitBar) {
     _controller = controller;
-    _hitBar = hitBar;
+    _hitBar = Ref<HitBar>(hitBar);
 }
 
 void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds) {
@@ -102,15 +86,14 @@ void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<dou
 }
 
 void RunStatistics::Start() {
-    game::RunController& run = *_controller;
+    RunController& run = *_controller;
     run.OnCollect.AddListener([this](int points) {
         _current.Score += points;
         countCollected();
     });
     // A snap while the bar is full came from the hits; any other from a trap.
-    run.OnSnap.AddListener([this] {
-        endRun(_hitBar && _hitBar->Value() >= game::RunController::SnapAt ? "hits" : "trap");
-    });
+    run.OnSnap.AddListener(
+        [this] { endRun(_hitBar && _hitBar->Value() >= RunController::SnapAt ? "hits" : "trap"); });
     run.OnTimeout.AddListener([this] { endRun("timeout"); });
     _started = _lastFrame = std::chrono::steady_clock::now();
     beginRun();
@@ -141,7 +124,7 @@ void RunStatistics::Update() {
     if (!_objectsAfterFirstMinute && _totalGameSeconds >= FirstMinute) {
         _objectsAfterFirstMinute = ObjectsAlive();
         _outsideAfterFirstMinute = *_objectsAfterFirstMinute - objectsInLabyrinth();
-        _rssAfterFirstMinute = RssMegabytes();
+        _rssAfterFirstMinute = MemoryUsage::ResidentMegabytes();
     }
     if (_gameSeconds && _totalGameSeconds >= *_gameSeconds) {
         write();
@@ -174,7 +157,7 @@ std::size_t RunStatistics::objectsInLabyrinth() const {
         }
         // Path objects stand on their own, but go with their box.
         count += ObjectsBelow(box->GetTransform());
-        for (const game::PathObject* pathObject : box->GetPathObjects()) {
+        for (const PathObject* pathObject : box->GetPathObjects()) {
             count += ObjectsBelow(pathObject->GetTransform());
         }
     }
@@ -189,7 +172,7 @@ void RunStatistics::beginRun() {
 }
 
 void RunStatistics::endRun(const char* end) {
-    const game::RunProgress& progress = _controller->Progress();
+    const RunProgress& progress = _controller->Progress();
     _current.End = end;
     _current.Distance = progress.RunDistance();
     _current.Milestone = progress.GetCurrentMilestone().Name;
@@ -204,8 +187,7 @@ void RunStatistics::countCollected() {
         if (!box) {
             continue;
         }
-        for (const game::CoinBehavior* coin :
-             box->GetComponentsInPathObjects<game::CoinBehavior>(false)) {
+        for (const CoinBehavior* coin : box->GetComponentsInPathObjects<CoinBehavior>(false)) {
             if (coin->Triggered() && !coin->GetSceneObject().IsMarkedForDestroy() &&
                 _counted.insert(coin).second) {
                 ++_current.Coins[KindOf(*coin)];
@@ -237,10 +219,11 @@ std::string RunStatistics::toJson() const {
           {"p99", _frameTimes.Percentile(0.99)},
           {"max", _frameTimes.Max()},
           {"maxWhileRunning", _worstRunningFrame}}},
-        {"peakRssMb", PeakRssMegabytes()},
+        {"peakRssMb", MemoryUsage::PeakResidentMegabytes()},
         {"rssMb",
-         {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)}, {"end", RssMegabytes()}}}};
+         {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)},
+          {"end", MemoryUsage::ResidentMegabytes()}}}};
     return result.dump();
 }
 
-}  // namespace mm::app
+}  // namespace mm::game

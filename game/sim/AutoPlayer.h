@@ -15,9 +15,6 @@ class ScriptedInputBackend;
 namespace mm::game {
 class Container;
 class RunController;
-}  // namespace mm::game
-
-namespace mm::app {
 
 // A bot that plays like a decent player. It looks at the path objects ahead of the mouse, veers
 // away from obstacles and traps and towards coins, and jumps where a jump clears an obstacle or
@@ -62,17 +59,17 @@ public:
     };
     static Move Decide(const std::optional<Sight>& obstacle, const std::optional<Sight>& coin);
 
-    void SetRun(game::RunController& controller, ScriptedInputBackend& input);
+    void SetRun(RunController& controller, ScriptedInputBackend& input);
 
 protected:
     void Update() override;
 
 private:
-    std::vector<game::Container*> containersInLine(const Vector3& forward) const;
-    std::optional<Sight> nearestObstacle(const std::vector<game::Container*>& containers,
+    std::vector<Container*> containersInLine(const Vector3& forward) const;
+    std::optional<Sight> nearestObstacle(const std::vector<Container*>& containers,
                                          const Vector3& origin, const Vector3& forward,
                                          const Vector3& right) const;
-    std::optional<Sight> nearestCoin(const std::vector<game::Container*>& containers,
+    std::optional<Sight> nearestCoin(const std::vector<Container*>& containers,
                                      const Vector3& origin, const Vector3& forward,
                                      const Vector3& right) const;
     void swipe(Vector2 from, Vector2 step, int frames);
@@ -80,7 +77,7 @@ private:
     void steer(Move side);
     void release();
 
-    Ref<game::RunController> _controller;
+    Ref<RunController> _controller;
     ScriptedInputBackend* _input = nullptr;
     // Real time until which the last swipe's touches are scheduled.
     double _busyUntil = 0;
@@ -88,4 +85,4 @@ private:
     Vector2 _finger;
 };
 
-}  // namespace mm::app
+}  // namespace mm::game

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace mm::app {
+namespace mm::game {
 
 // Frame times in bins of 10 µs up to 100 ms (longer frames count in the last bin; the worst is
 // kept exactly), so that the percentiles of a simulation of any length take fixed memory.
@@ -24,4 +24,4 @@ private:
     double _max = 0;
 };
 
-}  // namespace mm::app
+}  // namespace mm::game

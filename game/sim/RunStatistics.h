@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameTimeHistogram.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/sim/FrameTimeHistogram.h"
 
 namespace mm::game {
 class CoinBehavior;
 class HitBar;
 class RunController;
-}  // namespace mm::game
 
-namespace mm::app {
-
-// The figures of the runs of a sandbox: how each run ended, its score, coins, longest combo,
+// The figures of the runs a scene plays: how each run ended, its score, coins, longest combo,
 // distance, milestone and game time; the boxes and scene objects alive (to see leaks), the
 // game time per wall second, the CPU time of a frame and the peak memory. Ends the game after
 // `gameSeconds` of game time, when given, and writes the figures as JSON to `file` when it goes.
@@ -37,7 +34,8 @@ public:
         float GameSeconds = 0;
     };
 
-    void SetRun(game::RunController& controller, game::HitBar& hitBar);
+    // Without a hit bar every snap counts as the trap's.
+    void SetRun(RunController& controller, HitBar* hitBar);
     void SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds);
 
     const std::vector<Run>& Runs() const { return _runs; }
@@ -55,14 +53,14 @@ private:
     void write();
     std::string toJson() const;
 
-    Ref<game::RunController> _controller;
-    Ref<game::HitBar> _hitBar;
+    Ref<RunController> _controller;
+    Ref<HitBar> _hitBar;
     std::optional<std::string> _file;
     std::optional<double> _gameSeconds;
     std::vector<Run> _runs;
     Run _current;
     // Coins reported this frame: a collected coin stays until the frame's end.
-    std::set<const game::CoinBehavior*> _counted;
+    std::set<const CoinBehavior*> _counted;
     double _totalGameSeconds = 0;
     std::size_t _boxesAliveMax = 0;
     std::optional<std::size_t> _objectsAfterFirstMinute;
@@ -76,4 +74,4 @@ private:
     bool _written = false;
 };
 
-}  // namespace mm::app
+}  // namespace mm::game

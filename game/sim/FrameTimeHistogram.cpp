@@ -1,9 +1,9 @@
-#include "app/FrameTimeHistogram.h"
+#include "game/sim/FrameTimeHistogram.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace mm::app {
+namespace mm::game {
 
 void FrameTimeHistogram::Add(double milliseconds) {
     const double bin = std::floor(std::max(milliseconds, 0.0) / BinMilliseconds);
@@ -29,4 +29,4 @@ double FrameTimeHistogram::Percentile(double share) const {
     return _max;
 }
 
-}  // namespace mm::app
+}  // namespace mm::game

@@ -1,4 +1,4 @@
-#include "app/AutoPlayer.h"
+#include "game/sim/AutoPlayer.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -19,7 +19,7 @@
 #include "game/run/Player.h"
 #include "game/run/RunController.h"
 
-namespace mm::app {
+namespace mm::game {
 
 namespace {
 
@@ -89,7 +89,7 @@ AutoPlayer::Move AutoPlayer::Decide(const std::optional<Sight>& obstacle,
     return highCoin && JumpDistance(coin->Ahead) ? Move::HighJump : Move::None;
 }
 
-void AutoPlayer::SetRun(game::RunController& controller, ScriptedInputBackend& input) {
+void AutoPlayer::SetRun(RunController& controller, ScriptedInputBackend& input) {
     _controller = controller;
     _input = &input;
 }
@@ -99,13 +99,13 @@ void AutoPlayer::Update() {
         Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
         return;
     }
-    const game::Player& mouse = _controller->GetPlayer();
+    const Player& mouse = _controller->GetPlayer();
     const Vector3 origin = mouse.GetTransform().Position();
     const Vector3 forward = mouse.Rotation * Vector3{0, 0, -1};
     // The side a right pulse tilts the mouse towards.
     const Vector3 right = mouse.Rotation * Vector3{-1, 0, 0};
     const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    const std::vector<game::Container*> containers = containersInLine(forward);
+    const std::vector<Container*> containers = containersInLine(forward);
     const Move move = Decide(nearestObstacle(containers, origin, forward, right),
                              nearestCoin(containers, origin, forward, right));
     if (move == Move::Left || move == Move::Right) {
@@ -155,13 +155,13 @@ void AutoPlayer::release() {
 
 // The containers of the stretch the mouse runs along: a corridor running another way lies
 // behind a wall, however near.
-std::vector<game::Container*> AutoPlayer::containersInLine(const Vector3& forward) const {
-    std::vector<game::Container*> inLine;
+std::vector<Container*> AutoPlayer::containersInLine(const Vector3& forward) const {
+    std::vector<Container*> inLine;
     for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
         if (!box) {
             continue;
         }
-        for (const Ref<game::Container>& container : box->Containers()) {
+        for (const Ref<Container>& container : box->Containers()) {
             if (container &&
                 std::abs(Vector3::Dot(container->GetTransform().Forward(), forward)) > InLine) {
                 inLine.push_back(container.Get());
@@ -173,11 +173,11 @@ std::vector<game::Container*> AutoPlayer::containersInLine(const Vector3& forwar
 
 // An obstacle's top is that of its solid colliders; its place, their centre.
 std::optional<AutoPlayer::Sight> AutoPlayer::nearestObstacle(
-    const std::vector<game::Container*>& containers, const Vector3& origin, const Vector3& forward,
+    const std::vector<Container*>& containers, const Vector3& origin, const Vector3& forward,
     const Vector3& right) const {
     std::optional<Sight> nearest;
-    for (const game::Container* container : containers) {
-        for (game::Obstacle* obstacle : container->GetPathObjects<game::Obstacle>()) {
+    for (const Container* container : containers) {
+        for (Obstacle* obstacle : container->GetPathObjects<Obstacle>()) {
             for (const Collider* collider :
                  obstacle->GetSceneObject().GetComponentsInChildren<Collider>()) {
                 if (collider->IsTrigger()) {
@@ -185,7 +185,7 @@ std::optional<AutoPlayer::Sight> AutoPlayer::nearestObstacle(
                 }
                 const Bounds bounds = collider->Bounds();
                 Sight sight = SightOf(bounds.center, origin, forward, right);
-                sight.Top = dynamic_cast<game::MouseTrap*>(obstacle) != nullptr
+                sight.Top = dynamic_cast<MouseTrap*>(obstacle) != nullptr
                                 ? TrapHeight
                                 : bounds.max().y - origin.y;
                 KeepNearest(nearest, sight);
@@ -195,14 +195,15 @@ std::optional<AutoPlayer::Sight> AutoPlayer::nearestObstacle(
     return nearest;
 }
 
-std::optional<AutoPlayer::Sight> AutoPlayer::nearestCoin(
-    const std::vector<game::Container*>& containers, const Vector3& origin, const Vector3& forward,
-    const Vector3& right) const {
+std::optional<AutoPlayer::Sight> AutoPlayer::nearestCoin(const std::vector<Container*>& containers,
+                                                         const Vector3& origin,
+                                                         const Vector3& forward,
+                                                         const Vector3& right) const {
     std::optional<Sight> nearest;
-    for (const game::Container* container : containers) {
-        for (game::PathObject* pathObject : container->GetPathObjects()) {
-            for (game::CoinBehavior* coin :
-                 pathObject->GetSceneObject().GetComponentsInChildren<game::CoinBehavior>()) {
+    for (const Container* container : containers) {
+        for (PathObject* pathObject : container->GetPathObjects()) {
+            for (CoinBehavior* coin :
+                 pathObject->GetSceneObject().GetComponentsInChildren<CoinBehavior>()) {
                 const Sight sight =
                     SightOf(coin->GetTransform().Position(), origin, forward, right);
                 if (std::abs(sight.Side) - CoinOffLine <= sight.Ahead * VeerPerMetre) {
@@ -229,4 +230,4 @@ void AutoPlayer::swipe(Vector2 from, Vector2 step, int frames) {
     _busyUntil = at + PauseSeconds;
 }
 
-}  // namespace mm::app
+}  // namespace mm::game

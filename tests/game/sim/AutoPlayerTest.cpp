@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/AutoPlayer.h"
+#include "game/sim/AutoPlayer.h"
 
-namespace mm::app {
+namespace mm::game {
 namespace {
 
 using Move = AutoPlayer::Move;
@@ -43,4 +43,4 @@ TEST(AutoPlayerTest, VeersFromObstaclesTowardsCoinsAndJumpsWhereAJumpPays) {
 }
 
 }  // namespace
-}  // namespace mm::app
+}  // namespace mm::game
