@@ -8,8 +8,10 @@
 #include "game/presentation/Loading.h"
 #include "game/presentation/PopUp.h"
 #include "game/presentation/PopUps.h"
+#include "game/presentation/RunSandbox.h"
 #include "game/presentation/Warning.h"
 #include "game/run/HitBar.h"
+#include "game/run/RunController.h"
 
 namespace mm::game {
 
@@ -31,6 +33,14 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
                              [](GameOver& g, Ref<Image> image) { g.SetTimeout(image.Get()); });
     registry.Add<PopUps>("PopUps");
     registry.Add<HitBar>("HitBar");
+    registry.Add<RunSandbox>("RunSandbox")
+        .Setting<Ref<RunController>>(
+            "run", [](RunSandbox& s, Ref<RunController> run) { s.SetController(run.Get()); })
+        .Setting<Ref<SceneObject>>(
+            "hud", [](RunSandbox& s, Ref<SceneObject> hud) { s.SetDisplay(hud.Get()); })
+        .Setting<bool>("highscore", [](RunSandbox& s, bool highscore) { s.Highscore = highscore; })
+        .Setting<int>("stage", [](RunSandbox& s, int stage) { s.Stage = stage; })
+        .Setting<int>("level", [](RunSandbox& s, int level) { s.Level = level; });
 }
 
 }  // namespace mm::game
