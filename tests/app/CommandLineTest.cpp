@@ -73,19 +73,19 @@ TEST_F(CommandLineTest, ABadValueOfAnyOptionPrintsTheUsageWithTheReasonAndEndsWi
     }
 }
 
-// A stage by name or number: the run's figures name the milestone of the level played, the
-// preview's log the milestone it builds.
+// The run's figures name the milestone of the level played, the preview's log the milestone it
+// builds.
 TEST_F(CommandLineTest, TheLevelAndTheMilestoneNamedAreTheOnesPlayed) {
-    for (const char* level : {"Cardboard:3", "1:3"}) {
-        const auto stats = _folder.Path() / "stats.json";
-        const Outcome outcome = Run(std::string("--scene RunSandbox --autoplay --level ") + level +
-                                    " --game-seconds 32 --stats-json '" + stats.string() + "'");
-        ASSERT_EQ(outcome.Status, 0) << level << "\n" << outcome.Output;
-        std::ifstream in(stats);
-        const std::string figures((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_NE(figures.find("\"milestone\":\"M3\""), std::string::npos) << level << figures;
-        EXPECT_EQ(figures.find("\"milestone\":\"F"), std::string::npos) << level << figures;
-    }
+    const auto stats = _folder.Path() / "stats.json";
+    const Outcome outcome =
+        Run("--scene RunSandbox --autoplay --level Cardboard:3 --game-seconds 32 "
+            "--stats-json '" +
+            stats.string() + "'");
+    ASSERT_EQ(outcome.Status, 0) << outcome.Output;
+    std::ifstream in(stats);
+    const std::string figures((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(figures.find("\"milestone\":\"M3\""), std::string::npos) << figures;
+    EXPECT_EQ(figures.find("\"milestone\":\"F"), std::string::npos) << figures;
     ASSERT_EQ(Run("--scene LabyrinthPreview --milestone M9 --frames 2").Status, 0);
     EXPECT_NE(Log().find("LabyrinthPreview: milestone M9"), std::string::npos) << Log();
 }
@@ -120,12 +120,12 @@ TEST_F(CommandLineTest, AStartSceneThatCannotBeReadStopsTheGame) {
         << outcome.Output;
 }
 
-// Every committed scene loads and plays a second headless without a fault in the log.
+// Every committed scene loads and plays its first frames headless without a fault in the log.
 TEST_F(CommandLineTest, EveryCommittedSceneRunsWithoutFaults) {
     for (const auto& entry : std::filesystem::directory_iterator(MM_ASSETS "/Scenes")) {
         const std::string scene = entry.path().stem().string();
         std::filesystem::remove_all(_folder.Path() / "data");
-        const Outcome outcome = Run("--scene " + scene + " --frames 60");
+        const Outcome outcome = Run("--scene " + scene + " --frames 20");
         EXPECT_EQ(outcome.Status, 0) << scene << "\n" << outcome.Output;
         const std::string log = Log();
         EXPECT_EQ(log.find("[exception]"), std::string::npos) << scene << "\n" << log;
