@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/presentation/ActionBar.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 
 namespace mm::app {
 

@@ -3,7 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 #include "game/run/HitBar.h"
 #include "tests/game/presentation/TemplateWorld.h"
 
