@@ -21,7 +21,7 @@ void GameOverMenu::Awake() {
     _timeout = SceneParts::Get(images, Timeout, *this);
     _watchAd = SceneParts::Get(texts, WatchAd, *this);
     _reward = SceneParts::Get(texts, Reward, *this);
-    _getReward = GetComponentInChildren<Button>();
+    _getReward = SceneParts::FirstActive<Button>(*this);
     if (!_getReward) {
         throw std::logic_error(ToString() + " has no active button");
     }

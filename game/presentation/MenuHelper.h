@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/tasks/FrameTask.h"
+#include "engine/tasks/TaskHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -17,9 +22,21 @@ public:
     // Takes out the currency and the options, each only if it is in.
     static void HideCurrencyAndOptions();
 
+    // Flashes the game-over notification of a snap or a time-out for `gameSeconds` of game time
+    // and ends when it has started closing (or at once on a scene without one).
+    static FrameTask ShowGameOver(bool snap, float gameSeconds);
+    // The loading notification while `condition` runs; ends with the condition.
+    static FrameTask ShowLoading(std::string message, FrameTask condition);
+
     // Interactable again after the click that made it not, shown at rest (a disable and enable
     // clears a pressed or highlighted look) and its animator back to "Normal".
     static void ResetButton(Button& button);
+
+private:
+    // Queues a notification with `condition` and waits until the condition has ended; ends at
+    // once when the scene has no such notification to show.
+    static FrameTask ShowAndWait(std::function<TaskHandle(FrameTask)> show, FrameTask condition);
+    static FrameTask Flagging(FrameTask task, std::shared_ptr<bool> ended);
 };
 
 }  // namespace mm::game
