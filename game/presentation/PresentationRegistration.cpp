@@ -15,6 +15,7 @@
 #include "game/presentation/MoreText.h"
 #include "game/presentation/Page.h"
 #include "game/presentation/PricedButton.h"
+#include "game/presentation/RunSandbox.h"
 #include "game/presentation/RunView.h"
 #include "game/presentation/ScoreMenu.h"
 #include "game/presentation/ToggleButton.h"
@@ -116,6 +117,14 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Setting<Vector2>("iconOffset", [](MoreText& t, Vector2 offset) { t.IconOffset = offset; })
         .Setting<Color>("linkColor",
                         [](MoreText& t, const Color& colour) { t.LinkColor = colour; });
+    registry.Add<RunSandbox>("RunSandbox")
+        .Setting<Ref<RunController>>(
+            "run", [](RunSandbox& s, Ref<RunController> run) { s.SetController(run.Get()); })
+        .Setting<Ref<SceneObject>>(
+            "hud", [](RunSandbox& s, Ref<SceneObject> hud) { s.SetDisplay(hud.Get()); })
+        .Setting<bool>("highscore", [](RunSandbox& s, bool highscore) { s.Highscore = highscore; })
+        .Setting<int>("stage", [](RunSandbox& s, int stage) { s.Stage = stage; })
+        .Setting<int>("level", [](RunSandbox& s, int level) { s.Level = level; });
 }
 
 }  // namespace mm::game
