@@ -13,7 +13,8 @@ class GameSetup;
 // over the data directory (the engine log's file "Player.log" beside the save file), the
 // labyrinth templates that the presets name, error reporting, the application model (which
 // reads or creates the save file and signs the player in) and the ad layer (its host and the
-// banner loop; F5 and F6 try the full-screen adverts). The sign-in completes in the first
+// banner loop; F5 and F6 try the full-screen adverts), and, when the game starts in the level
+// mode, the level it plays: --level, or the last one unlocked. The sign-in completes in the first
 // frames, through the main-thread queue. Undone in reverse order at the end of the run.
 class GameData {
 public:
@@ -25,6 +26,7 @@ public:
     GameData& operator=(const GameData&) = delete;
 
 private:
+    static void ChoosePlayedLevel(const Options& options);
     static void StartAds(GameSetup& setup);
 
     std::unique_ptr<Resources> _resources;
