@@ -20,7 +20,8 @@ void LocalizedText::translate() {
 }
 
 FrameTask LocalizedText::WhenReady(Ref<LocalizedText> self) {
-    co_await WaitUntil{[] { return LocalizationManager::IsReady(); }};
+    WaitUntil ready{[] { return LocalizationManager::IsReady(); }};
+    co_await ready;
     self->translate();
 }
 
