@@ -20,6 +20,7 @@
 #include "game/presentation/RunView.h"
 #include "game/presentation/ScoreMenu.h"
 #include "game/presentation/ToggleButton.h"
+#include "game/presentation/UiHighscore.h"
 #include "game/presentation/UiPlay.h"
 #include "game/presentation/popups/CollectIndicator.h"
 #include "game/presentation/popups/Error.h"
@@ -111,6 +112,10 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     }
     registry.Add<UiPlay>("UiPlay").Setting<Ref<RunController>>(
         "RunController", [](UiPlay& play, Ref<RunController> run) { play.RunController = run; });
+    registry.Add<UiHighscore>("UiHighscore")
+        .Setting<Ref<RunController>>(
+            "RunController",
+            [](UiHighscore& scene, Ref<RunController> run) { scene.RunController = run; });
     registry.Add<MoreText>("MoreText")
         .Extends(registry.Get("Text"))
         .Setting<std::vector<MoreText::Icon>>(
