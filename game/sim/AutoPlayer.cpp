@@ -127,6 +127,28 @@ void AutoPlayer::Update() {
     }
 }
 
+void AutoPlayer::Perform(Move move) {
+    if (!_input || Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
+        return;
+    }
+    release();
+    const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    switch (move) {
+        case Move::Left:
+            swipe(middle, {-UpStep, 0}, SwipeFrames);
+            break;
+        case Move::Right:
+            swipe(middle, {UpStep, 0}, SwipeFrames);
+            break;
+        case Move::Jump:
+        case Move::HighJump:
+            swipe(middle, {0, UpStep}, SwipeFrames);
+            break;
+        case Move::None:
+            break;
+    }
+}
+
 void AutoPlayer::steer(Move side) {
     const float width = static_cast<float>(Screen::Width());
     const float step = side == Move::Right ? SideStep : -SideStep;

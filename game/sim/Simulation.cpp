@@ -3,9 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/helpers/ComponentHelper.h"
+#include "game/presentation/MenuController.h"
 #include "game/run/HitBar.h"
 #include "game/run/RunController.h"
 #include "game/sim/AutoPlayer.h"
+#include "game/sim/MenuDriver.h"
 #include "game/sim/RunStatistics.h"
 
 namespace mm::game {
@@ -28,7 +30,11 @@ void Simulation::AttachTo(Scene& scene) const {
     }
     SceneObject& simulation = scene.AddRoot(SceneObject::CreateDetached("Simulation"));
     if (_settings.Bot != nullptr) {
-        simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
+        auto& bot = simulation.AddComponent<AutoPlayer>();
+        bot.SetRun(*controller, *_settings.Bot);
+        if (auto* menus = FirstIn<MenuController>(scene)) {
+            simulation.AddComponent<MenuDriver>().SetMenus(*menus, &bot);
+        }
     }
     if (figures) {
         auto& statistics = simulation.AddComponent<RunStatistics>();
