@@ -6,6 +6,7 @@
 #include "engine/render/Gui.h"
 #include "engine/render/GuiSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 namespace mm::app {
@@ -16,7 +17,7 @@ std::string DemoOverlay::FrameText(int width, int height, float deltaSeconds) {
 }
 
 void DemoOverlay::OnEnable() {
-    if (GuiSystem* gui = GuiSystem::Current()) {
+    if (GuiSystem* gui = Engine::FindSystem<GuiSystem>()) {
         _overlay = gui->AddOverlay([this] { OnGui(); });
     }
 }
@@ -36,7 +37,7 @@ void DemoOverlay::OnGui() const {
     style.FontSize = Screen::Height() * 2 / 100;
     style.Alignment = TextAnchor::UpperLeft;
     Gui::Label(FrameText(Screen::Width(), Screen::Height(), _deltaTime), style);
-    if (const RenderSystem* render = RenderSystem::Current()) {
+    if (const RenderSystem* render = Engine::FindSystem<RenderSystem>()) {
         Gui::Label(fmt::format("{} draw calls", render->Statistics().DrawCalls), style);
     }
 }

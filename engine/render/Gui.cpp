@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/render/GuiSystem.h"
+#include "engine/scene/Engine.h"
 
 namespace mm {
 
 namespace {
 
 GuiContext& Context(const char* call) {
-    GuiSystem* system = GuiSystem::Current();
+    GuiSystem* system = Engine::FindSystem<GuiSystem>();
     if (system == nullptr || !system->Context().InPass()) {
         throw std::logic_error(std::string(call) +
                                ": only inside an overlay callback of the GuiSystem");

@@ -1,22 +1,39 @@
 #include "engine/scene/Application.h"
 
+#include "engine/scene/Engine.h"
+
 namespace mm {
 
+namespace {
+
+struct ApplicationState {
+    bool QuitRequested = false;
+    std::function<void()> MoveToBack;
+};
+
+}  // namespace
+
+void Application::Quit() {
+    if (Engine::Exists()) {
+        Engine::Current().Local<ApplicationState>().QuitRequested = true;
+    }
+}
+
+bool Application::IsQuitRequested() {
+    return Engine::ReadLocal<ApplicationState>().QuitRequested;
+}
+
 bool Application::MoveToBack() {
-    if (!s_moveToBack) {
+    const std::function<void()>& handler = Engine::ReadLocal<ApplicationState>().MoveToBack;
+    if (!handler) {
         return false;
     }
-    s_moveToBack();
+    handler();
     return true;
 }
 
 void Application::SetMoveToBackHandler(std::function<void()> handler) {
-    s_moveToBack = std::move(handler);
-}
-
-void Application::ResetForTests() {
-    s_quitRequested = false;
-    s_moveToBack = nullptr;
+    Engine::Current().Local<ApplicationState>().MoveToBack = std::move(handler);
 }
 
 }  // namespace mm

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace mm {
+#include "engine/scene/Engine.h"
 
-Time::State Time::s_state;
+namespace mm {
 
 namespace {
 
@@ -16,23 +16,29 @@ constexpr double FixedStep = 0.02;
 
 }  // namespace
 
+const Time::State& Time::Read() {
+    static constexpr State s_stopped{};
+    return Engine::s_current != nullptr ? Engine::s_current->_time : s_stopped;
+}
+
 float Time::DeltaTime() {
-    return s_state.InFixedStep ? FixedDeltaTime : static_cast<float>(s_state.Delta);
+    const State& s = Read();
+    return s.InFixedStep ? FixedDeltaTime : static_cast<float>(s.Delta);
 }
 
 double Time::GameTimeAsDouble() {
-    return s_state.InFixedStep ? s_state.FixedTime : s_state.Time;
+    const State& s = Read();
+    return s.InFixedStep ? s.FixedTime : s.Time;
 }
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0)) {
         throw std::invalid_argument("Time::SetTimeScale: the time scale must be 0 or more");
     }
-    s_state.TimeScale = scale;
+    Engine::Current()._time.TimeScale = scale;
 }
 
-void Time::BeginFrame(double realTime) {
-    State& s = s_state;
+void Time::BeginFrame(State& s, double realTime) {
     s.UnscaledDelta = std::max(0.0, realTime - s.RealTime);
     s.RealTime = realTime;
     s.UnscaledTime += s.UnscaledDelta;
@@ -42,8 +48,7 @@ void Time::BeginFrame(double realTime) {
     ++s.Frame;
 }
 
-bool Time::BeginFixedStep() {
-    State& s = s_state;
+bool Time::BeginFixedStep(State& s) {
     if (s.FixedAccumulator + StepTolerance < FixedStep) {
         return false;
     }

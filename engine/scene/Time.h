@@ -4,25 +4,27 @@
 
 namespace mm {
 
-// The frame loop's clocks. Game time is scaled by the time scale and advances by at most
-// MaximumDeltaTime a frame; real time is the clock's; fixed steps advance game time in steps of
-// FixedDeltaTime. Inside a fixed-step hook DeltaTime and GameTime read the fixed step's values.
+// The frame loop's clocks, kept by the running engine. Game time is scaled by the time scale
+// and advances by at most MaximumDeltaTime a frame; real time is the clock's; fixed steps
+// advance game time in steps of FixedDeltaTime. Inside a fixed-step hook DeltaTime and GameTime
+// read the fixed step's values. With no engine running every clock reads 0 and the scale 1.
 class Time {
 public:
     static constexpr float FixedDeltaTime = 0.02f;
     static constexpr float MaximumDeltaTime = 1.0f / 3.0f;
 
     static float DeltaTime();
-    static float UnscaledDeltaTime() { return static_cast<float>(s_state.UnscaledDelta); }
-    static float TimeScale() { return s_state.TimeScale; }
+    static float UnscaledDeltaTime() { return static_cast<float>(Read().UnscaledDelta); }
+    static float TimeScale() { return Read().TimeScale; }
+    // Throws std::logic_error when no engine runs.
     static void SetTimeScale(float scale);
     static float GameTime() { return static_cast<float>(GameTimeAsDouble()); }
     static double GameTimeAsDouble();
-    static float UnscaledTime() { return static_cast<float>(s_state.UnscaledTime); }
-    static float RealtimeSinceStartup() { return static_cast<float>(s_state.RealTime); }
-    static double RealtimeSinceStartupAsDouble() { return s_state.RealTime; }
-    static std::uint64_t FrameCount() { return s_state.Frame; }
-    static bool InFixedStep() { return s_state.InFixedStep; }
+    static float UnscaledTime() { return static_cast<float>(Read().UnscaledTime); }
+    static float RealtimeSinceStartup() { return static_cast<float>(Read().RealTime); }
+    static double RealtimeSinceStartupAsDouble() { return Read().RealTime; }
+    static std::uint64_t FrameCount() { return Read().Frame; }
+    static bool InFixedStep() { return Read().InFixedStep; }
 
 private:
     friend class Engine;
@@ -40,13 +42,12 @@ private:
         bool InFixedStep = false;
     };
 
-    static void Reset() { s_state = State{}; }
-    static void BeginFrame(double realTime);
+    // The running engine's clocks, or clocks standing at 0.
+    static const State& Read();
+    static void BeginFrame(State& s, double realTime);
     // Takes one fixed step when enough game time has accrued; false when none is due.
-    static bool BeginFixedStep();
-    static void EndFixedStep() { s_state.InFixedStep = false; }
-
-    static State s_state;
+    static bool BeginFixedStep(State& s);
+    static void EndFixedStep(State& s) { s.InFixedStep = false; }
 };
 
 }  // namespace mm

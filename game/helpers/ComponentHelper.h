@@ -8,14 +8,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TaskHandle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 namespace mm::game {
 
@@ -72,7 +72,7 @@ public:
     static float GetLocalExtentOnZ(const SceneObject& object);
 
     // Stops the game clock; Unpause gives back the time scale that Pause found, so a pause
-    // during slow motion resumes slow motion.
+    // during slow motion resumes slow motion. The running engine keeps what Pause found.
     static void Pause();
     static void Unpause();
     static void Quit();
@@ -102,8 +102,6 @@ public:
     // -65 gives "-1:-05".
     static std::string FormatSeconds(int seconds);
 
-    static void ResetForTests();
-
 private:
     static FrameTask WaitForLoad(std::shared_ptr<AsyncOperation> operation);
     static FrameTask FadeVolume(Ref<AudioSource> source, float target, float duration);
@@ -114,9 +112,6 @@ private:
                                           std::string animationName, std::function<void()> action);
     static bool IsPlaying(const Animator& machine, int layerIndex,
                           const std::string& animationName);
-
-    static inline float s_pausedTimeScale = 1;
-    static inline bool s_paused = false;
 };
 
 }  // namespace mm::game

@@ -15,14 +15,10 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        AudioListener::ResetForTests();
         Log::SetConsoleEnabled(false);
         runner.GetEngine().AddSystem(std::make_unique<AudioSystem>(std::move(nullBackend)));
     }
-    ~AudioSourceTest() override {
-        AudioListener::ResetForTests();
-        Log::SetConsoleEnabled(true);
-    }
+    ~AudioSourceTest() override { Log::SetConsoleEnabled(true); }
 
     AudioSource& MakeSource(float seconds, bool playOnLoad = false) {
         SceneObject& object = SceneObject::Create("Speaker");

@@ -30,7 +30,6 @@ protected:
     }
     ~TemplateSetupTest() override {
         Log::OnMessageReceived().RemoveListener(_listener);
-        TemplateStore::ResetForTests();
         LevelPreset::UseTemplates(nullptr);
     }
 

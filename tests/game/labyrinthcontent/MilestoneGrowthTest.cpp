@@ -47,7 +47,6 @@ public:
     ~CommittedContent() {
         game::LevelPreset::UseTemplates(nullptr);
         game::TemplateStore::UseResources(nullptr);
-        game::TemplateStore::ResetForTests();
     }
 
 private:
