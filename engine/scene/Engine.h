@@ -13,7 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TaskScheduler.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/TimeState.h"
 #include "engine/scene/TypeSlot.h"
 
 namespace mm {
@@ -25,8 +25,8 @@ class SceneObject;
 // The runtime: scenes, the frame loop, tasks and the facilities that take part in a frame. One
 // engine exists at a time (tests make their own): the running engine. Game code reaches it
 // through the static facades (Time, Input, Screen, SceneManager, Object::Destroy, ...), which
-// read through Current(); every system and every piece of static state lives in it, so nothing
-// outlasts the engine that set it up.
+// read through Current(). The systems and the state behind the facades live in it, so none of
+// it outlasts the engine that set it up.
 class Engine {
 public:
     explicit Engine(const IClock& clock);
@@ -102,7 +102,7 @@ private:
 
     const IClock& _clock;
     double _clockOrigin;
-    Time::State _time;
+    TimeState _time;
     SceneManager _scenes;
     TaskScheduler _tasks;
     HookList _fixedUpdate{HookList::FixedUpdate};

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/scene/Engine.h"
-
 namespace mm {
 
 namespace {
@@ -16,21 +14,6 @@ constexpr double FixedStep = 0.02;
 
 }  // namespace
 
-const Time::State& Time::Read() {
-    static constexpr State s_stopped{};
-    return Engine::s_current != nullptr ? Engine::s_current->_time : s_stopped;
-}
-
-float Time::DeltaTime() {
-    const State& s = Read();
-    return s.InFixedStep ? FixedDeltaTime : static_cast<float>(s.Delta);
-}
-
-double Time::GameTimeAsDouble() {
-    const State& s = Read();
-    return s.InFixedStep ? s.FixedTime : s.Time;
-}
-
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0)) {
         throw std::invalid_argument("Time::SetTimeScale: the time scale must be 0 or more");
@@ -38,7 +21,7 @@ void Time::SetTimeScale(float scale) {
     Engine::Current()._time.TimeScale = scale;
 }
 
-void Time::BeginFrame(State& s, double realTime) {
+void Time::BeginFrame(TimeState& s, double realTime) {
     s.UnscaledDelta = std::max(0.0, realTime - s.RealTime);
     s.RealTime = realTime;
     s.UnscaledTime += s.UnscaledDelta;
@@ -48,7 +31,7 @@ void Time::BeginFrame(State& s, double realTime) {
     ++s.Frame;
 }
 
-bool Time::BeginFixedStep(State& s) {
+bool Time::BeginFixedStep(TimeState& s) {
     if (s.FixedAccumulator + StepTolerance < FixedStep) {
         return false;
     }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/TimeState.h"
+
 namespace mm {
 
 // The frame loop's clocks, kept by the running engine. Game time is scaled by the time scale
@@ -13,13 +16,19 @@ public:
     static constexpr float FixedDeltaTime = 0.02f;
     static constexpr float MaximumDeltaTime = 1.0f / 3.0f;
 
-    static float DeltaTime();
+    static float DeltaTime() {
+        const TimeState& s = Read();
+        return s.InFixedStep ? FixedDeltaTime : static_cast<float>(s.Delta);
+    }
     static float UnscaledDeltaTime() { return static_cast<float>(Read().UnscaledDelta); }
     static float TimeScale() { return Read().TimeScale; }
     // Throws std::logic_error when no engine runs.
     static void SetTimeScale(float scale);
     static float GameTime() { return static_cast<float>(GameTimeAsDouble()); }
-    static double GameTimeAsDouble();
+    static double GameTimeAsDouble() {
+        const TimeState& s = Read();
+        return s.InFixedStep ? s.FixedTime : s.Time;
+    }
     static float UnscaledTime() { return static_cast<float>(Read().UnscaledTime); }
     static float RealtimeSinceStartup() { return static_cast<float>(Read().RealTime); }
     static double RealtimeSinceStartupAsDouble() { return Read().RealTime; }
@@ -29,25 +38,16 @@ public:
 private:
     friend class Engine;
 
-    struct State {
-        double RealTime = 0;
-        double UnscaledDelta = 0;
-        double UnscaledTime = 0;
-        double Delta = 0;
-        double Time = 0;
-        double FixedTime = 0;
-        double FixedAccumulator = 0;
-        float TimeScale = 1;
-        std::uint64_t Frame = 0;
-        bool InFixedStep = false;
-    };
-
-    // The running engine's clocks, or clocks standing at 0.
-    static const State& Read();
-    static void BeginFrame(State& s, double realTime);
+    // Read every frame by many: inline, straight from the running engine.
+    static const TimeState& Read() {
+        return Engine::s_current != nullptr ? Engine::s_current->_time : Stopped;
+    }
+    static void BeginFrame(TimeState& s, double realTime);
     // Takes one fixed step when enough game time has accrued; false when none is due.
-    static bool BeginFixedStep(State& s);
-    static void EndFixedStep(State& s) { s.InFixedStep = false; }
+    static bool BeginFixedStep(TimeState& s);
+    static void EndFixedStep(TimeState& s) { s.InFixedStep = false; }
+
+    static constexpr TimeState Stopped{};
 };
 
 }  // namespace mm
