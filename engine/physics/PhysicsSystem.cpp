@@ -159,7 +159,7 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 PhysicsSystem* PhysicsSystem::Find() {
-    return Engine::Exists() ? Engine::Current().GetSystem<PhysicsSystem>() : nullptr;
+    return Engine::FindSystem<PhysicsSystem>();
 }
 
 void PhysicsSystem::SetGravity(const Vector3& gravity) {
