@@ -39,6 +39,8 @@ public:
     void RemoveStandalone(btCollisionWorld& world);
     // Its own object while that is in a world, else null.
     btCollisionObject* Standalone() const;
+    // While it rides a body: whether its shape is a part of the body's compound shape.
+    bool InCompound() const { return Body != nullptr && Standalone() == nullptr; }
     // The centre of its shape in world space.
     Vector3 ShapeCentre() const;
 

@@ -266,11 +266,13 @@ void PhysicsWorld::Leave(ColliderState& collider) {
     }
     collider.Id = 0;
     _contacts->Forget(collider);
+    const bool inCompound = collider.InCompound();
     collider.RemoveStandalone(*_world);
     if (BodyState* body = std::exchange(collider.Body, nullptr)) {
         Erase(body->Riders, &collider);
-        // Its shape must leave the body's compound before the collider can free it.
-        if (!collider.GetCollider().IsTrigger() && body->InWorld) {
+        // Its shape must leave the body's compound before the collider can free it (a collider
+        // made a trigger is no longer solid, but its shape is still there).
+        if (inCompound && body->InWorld) {
             body->Build(*_world, _gravity);
         }
     }
