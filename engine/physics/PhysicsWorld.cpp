@@ -266,13 +266,14 @@ void PhysicsWorld::Leave(ColliderState& collider) {
     }
     collider.Id = 0;
     _contacts->Forget(collider);
-    const bool inCompound = collider.InCompound();
+    // The body is built again without it before the collider can free its shape: when the shape
+    // is in the body's compound (still, for a collider just made a trigger) or the collider is
+    // solid (a trigger just made solid joins the compound at the next step).
+    const bool rebuildBody = collider.InCompound() || !collider.GetCollider().IsTrigger();
     collider.RemoveStandalone(*_world);
     if (BodyState* body = std::exchange(collider.Body, nullptr)) {
         Erase(body->Riders, &collider);
-        // Its shape must leave the body's compound before the collider can free it (a collider
-        // made a trigger is no longer solid, but its shape is still there).
-        if (inCompound && body->InWorld) {
+        if (rebuildBody && body->InWorld) {
             body->Build(*_world, _gravity);
         }
     }
