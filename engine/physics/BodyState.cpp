@@ -101,7 +101,7 @@ void BodyState::Build(btDiscreteDynamicsWorld& world, const Vector3& gravity) {
     rigid.setAngularVelocity(ToBullet(_angularVelocity));
     rigid.updateInertiaTensor();
     // A kinematic body whose colliders are all triggers meets nothing and nothing moves it: the
-    // world would only refresh its bounds every step. The body synchroniser keeps its velocity
+    // world would only refresh its bounds every step. The body synchronizer keeps its velocity
     // as the world does.
     if (!kinematic || _compound->getNumChildShapes() > 0) {
         world.addRigidBody(&rigid);

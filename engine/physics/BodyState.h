@@ -20,7 +20,7 @@ class Rigidbody;
 
 // A rigid body's part in a physics world, which the body holds for its whole life: its Bullet
 // body with the compound shape of its solid colliders, the colliders riding it, its velocities
-// and move targets. The world registers, enters and builds it; the body synchroniser moves it.
+// and move targets. The world registers, enters and builds it; the body synchronizer moves it.
 class BodyState {
 public:
     explicit BodyState(Rigidbody& body);

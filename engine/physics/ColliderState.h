@@ -19,7 +19,7 @@ class PhysicsWorld;
 
 // A collider's part in a physics world, which the collider holds for its whole life: its Bullet
 // shape and, unless that is a part of its body's compound shape, a Bullet object of its own. The
-// world registers and enters it, the body synchroniser moves it, the contact tracker notes the
+// world registers and enters it, the body synchronizer moves it, the contact tracker notes the
 // steps in which it touches another.
 class ColliderState {
 public:

@@ -38,61 +38,61 @@ void ContactDispatcher::Deliver(const ContactEvent& event) {
     if (event.A == nullptr) {
         return;
     }
-    DeliverTo(event.A, event.IdA, event.B, event.IdB, event.Type, event.Contacts,
-              event.RelativeVelocity);
+    DeliverTo(event, false, event.Contacts);
     _flipped.assign(event.Contacts.begin(), event.Contacts.end());
     for (ContactPoint& contact : _flipped) {
         contact.Normal = -contact.Normal;
         std::swap(contact.ThisCollider, contact.OtherCollider);
     }
-    DeliverTo(event.B, event.IdB, event.A, event.IdA, event.Type, _flipped,
-              -event.RelativeVelocity);
+    DeliverTo(event, true, _flipped);
 }
 
 // No collider is freed while contacts are delivered (destruction waits for the end of the frame),
 // but one may leave the world: its id then no longer matches.
-void ContactDispatcher::DeliverTo(ColliderState* receiver, std::uint64_t receiverId,
-                                  ColliderState* other, std::uint64_t otherId,
-                                  ContactEvent::Kind kind, std::span<const ContactPoint> contacts,
-                                  const Vector3& relativeVelocity) {
-    if (!IsPresent(receiver, receiverId) || !IsPresent(other, otherId)) {
+void ContactDispatcher::DeliverTo(const ContactEvent& event, bool toB,
+                                  std::span<const ContactPoint> contacts) {
+    const auto present = [&event] {
+        return IsPresent(event.A, event.IdA) && IsPresent(event.B, event.IdB);
+    };
+    if (!present()) {
         return;
     }
-    Collider& self = receiver->GetCollider();
-    Collider& otherCollider = other->GetCollider();
-    Ref<SceneObject> targets[2] = {Ref<SceneObject>(self.GetSceneObject()), {}};
-    if (const Rigidbody* body = RigidbodyOf(*receiver);
-        body != nullptr && &body->GetSceneObject() != &self.GetSceneObject()) {
+    const ColliderState& receiver = toB ? *event.B : *event.A;
+    const ColliderState& other = toB ? *event.A : *event.B;
+    SceneObject& object = receiver.GetCollider().GetSceneObject();
+    Ref<SceneObject> targets[2] = {Ref<SceneObject>(object), {}};
+    if (const Rigidbody* body = RigidbodyOf(receiver);
+        body != nullptr && &body->GetSceneObject() != &object) {
         targets[1] = Ref<SceneObject>(body->GetSceneObject());
     }
-    const bool trigger = self.IsTrigger() || otherCollider.IsTrigger();
-    const Collision collision(otherCollider, RigidbodyOf(*other), contacts, relativeVelocity);
+    const Collision collision(other.GetCollider(), RigidbodyOf(other), contacts,
+                              toB ? -event.RelativeVelocity : event.RelativeVelocity);
     for (const Ref<SceneObject>& target : targets) {
         // Callbacks may add components, deactivate or destroy: look again before each call.
         for (std::size_t i = 0; target && i < target->Components().size(); ++i) {
-            if (!IsPresent(receiver, receiverId) || !IsPresent(other, otherId)) {
+            if (!present()) {
                 return;
             }
             Component& component = *target->Components()[i];
             if (component.IsActiveAndEnabled()) {
-                Call(component, kind, trigger, otherCollider, collision);
+                Call(component, event, other.GetCollider(), collision);
             }
         }
     }
 }
 
-void ContactDispatcher::Call(Component& component, ContactEvent::Kind kind, bool trigger,
-                             Collider& other, const Collision& collision) {
+void ContactDispatcher::Call(Component& component, const ContactEvent& event, Collider& other,
+                             const Collision& collision) {
     try {
-        if (trigger) {
-            if (kind == ContactEvent::Kind::Enter) {
+        if (event.Trigger) {
+            if (event.Type == ContactEvent::Kind::Enter) {
                 component.OnTriggerEnter(other);
-            } else if (kind == ContactEvent::Kind::Exit) {
+            } else if (event.Type == ContactEvent::Kind::Exit) {
                 component.OnTriggerExit(other);
             }
-        } else if (kind == ContactEvent::Kind::Enter) {
+        } else if (event.Type == ContactEvent::Kind::Enter) {
             component.OnCollisionEnter(collision);
-        } else if (kind == ContactEvent::Kind::Stay) {
+        } else if (event.Type == ContactEvent::Kind::Stay) {
             component.OnCollisionStay(collision);
         } else {
             component.OnCollisionExit(collision);

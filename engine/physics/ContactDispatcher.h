@@ -1,17 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
-#include "engine/core/Vector3.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/ContactPoint.h"
 
 namespace mm {
 
 class Collider;
-class ColliderState;
 class Collision;
 class Component;
 
@@ -26,10 +23,9 @@ public:
 
 private:
     void Deliver(const ContactEvent& event);
-    void DeliverTo(ColliderState* receiver, std::uint64_t receiverId, ColliderState* other,
-                   std::uint64_t otherId, ContactEvent::Kind kind,
-                   std::span<const ContactPoint> contacts, const Vector3& relativeVelocity);
-    static void Call(Component& component, ContactEvent::Kind kind, bool trigger, Collider& other,
+    // To A, or to B with `contacts` as B sees them.
+    void DeliverTo(const ContactEvent& event, bool toB, std::span<const ContactPoint> contacts);
+    static void Call(Component& component, const ContactEvent& event, Collider& other,
                      const Collision& collision);
 
     std::vector<ContactPoint> _flipped;  // B's view of the contacts

@@ -28,9 +28,7 @@ class ContactTracker;
 // destruction. A collider rides the nearest body above it that is in the world: its shape is a
 // part of the body's compound shape, or, for a trigger, an object of its own that follows the
 // body; without a body it is static. A leaving collider is forgotten by the contact tracker.
-//
-// The world decides which pairs take part: only those in which at least one side moves with a
-// rigid body, solid pairs only when one of them is dynamic, and never two parts of one body.
+// Pairs that can report nothing (see PhysicsSystem) are dropped before Bullet looks at them.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(ContactTracker& contacts);
