@@ -1,6 +1,8 @@
 #pragma once
 
-class btCollisionObject;
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <algorithm>
 
 namespace mm {
 
@@ -20,7 +22,10 @@ public:
     // Built or moved: awake in the coming steps.
     void WakeUp() { _stepsLeft = _awakeSteps; }
     // Before a step: keeps the object awake in it, or lets it sleep.
-    void Apply(btCollisionObject& object);
+    void Apply(btCollisionObject& object) {
+        object.forceActivationState(_stepsLeft > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        _stepsLeft = std::max(_stepsLeft - 1, 0);
+    }
 
 private:
     int _awakeSteps;

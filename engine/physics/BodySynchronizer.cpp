@@ -14,25 +14,14 @@
 
 namespace mm {
 
-void BodySynchronizer::Push() {
-    for (BodyState* body : _world->Bodies()) {
-        if (body->InWorld) {
-            Push(*body);
-        }
-    }
-    for (ColliderState* collider : _world->Colliders()) {
-        if (collider->Id != 0 && collider->Standalone() != nullptr) {
-            Push(*collider);
-        }
-    }
-}
+namespace {
 
 // A transform moved since the last step teleports the body; a move target is reached in the
 // step, by a kinematic body travelling there (so contacts see its speed).
-void BodySynchronizer::Push(BodyState& body) {
+void PushBody(PhysicsWorld& world, BodyState& body) {
     Rigidbody& rigidbody = body.GetRigidbody();
     if (PhysicsWorld::IsBeingDestroyed(rigidbody)) {
-        _world->Leave(body);
+        world.Leave(body);
         return;
     }
     Transform& transform = rigidbody.GetTransform();
@@ -72,26 +61,41 @@ void BodySynchronizer::Push(BodyState& body) {
     }
 }
 
-void BodySynchronizer::Push(ColliderState& collider) {
+void PushCollider(PhysicsWorld& world, ColliderState& collider, btCollisionObject& object) {
     if (PhysicsWorld::IsBeingDestroyed(collider.GetCollider())) {
-        _world->Leave(collider);
+        world.Leave(collider);
         return;
     }
     const Transform& transform = collider.GetCollider().GetTransform();
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     if (transform.LossyScale() != collider.SyncedScale) {
-        _world->Reshape(collider);
+        world.Reshape(collider);
         return;
     }
     if (position != collider.SyncedPosition || rotation != collider.SyncedRotation) {
         // Awake in this step, so the world refreshes its bounds.
-        collider.Standalone()->setWorldTransform(ToBullet(collider.ShapeCentre(), rotation));
+        object.setWorldTransform(ToBullet(collider.ShapeCentre(), rotation));
         collider.SyncedPosition = position;
         collider.SyncedRotation = rotation;
         collider.Awake.WakeUp();
     }
-    collider.Awake.Apply(*collider.Standalone());
+    collider.Awake.Apply(object);
+}
+
+}  // namespace
+
+void BodySynchronizer::Push() {
+    for (BodyState* body : _world->Bodies()) {
+        if (body->InWorld) {
+            PushBody(*_world, *body);
+        }
+    }
+    for (ColliderState* collider : _world->Colliders()) {
+        if (btCollisionObject* object = collider->Standalone(); object && collider->Id != 0) {
+            PushCollider(*_world, *collider, *object);
+        }
+    }
 }
 
 // Called at the start of the internal step: kinematic velocities are known and the solver has

@@ -2,8 +2,6 @@
 
 namespace mm {
 
-class BodyState;
-class ColliderState;
 class PhysicsWorld;
 
 // Keeps the world and the scene's transforms in step. Before a step, moved objects, kinematic
@@ -20,9 +18,6 @@ public:
     void Pull();
 
 private:
-    void Push(BodyState& body);
-    void Push(ColliderState& collider);
-
     PhysicsWorld* _world;
 };
 

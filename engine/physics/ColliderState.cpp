@@ -1,6 +1,5 @@
 #include "engine/physics/ColliderState.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
@@ -68,15 +67,6 @@ void ColliderState::RemoveStandalone(btCollisionWorld& world) {
     if (btCollisionObject* object = Standalone()) {
         world.removeCollisionObject(object);
     }
-}
-
-btCollisionObject* ColliderState::Standalone() const {
-    const bool inWorld = _standalone != nullptr && _standalone->getBroadphaseHandle() != nullptr;
-    return inWorld ? _standalone.get() : nullptr;
-}
-
-Vector3 ColliderState::ShapeCentre() const {
-    return _collider->GetTransform().TransformPoint(_collider->Center());
 }
 
 }  // namespace mm

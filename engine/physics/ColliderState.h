@@ -1,20 +1,22 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Activation.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
 
-class btCollisionObject;
 class btCollisionShape;
 class btCollisionWorld;
 
 namespace mm {
 
 class BodyState;
-class Collider;
 class PhysicsWorld;
 
 // A collider's part in a physics world, which the collider holds for its whole life: its Bullet
@@ -38,11 +40,17 @@ public:
     void BuildStandalone(btCollisionWorld& world);
     void RemoveStandalone(btCollisionWorld& world);
     // Its own object while that is in a world, else null.
-    btCollisionObject* Standalone() const;
+    btCollisionObject* Standalone() const {
+        const bool inWorld =
+            _standalone != nullptr && _standalone->getBroadphaseHandle() != nullptr;
+        return inWorld ? _standalone.get() : nullptr;
+    }
     // While it rides a body: whether its shape is a part of the body's compound shape.
     bool InCompound() const { return Body != nullptr && Standalone() == nullptr; }
     // The centre of its shape in world space.
-    Vector3 ShapeCentre() const;
+    Vector3 ShapeCentre() const {
+        return _collider->GetTransform().TransformPoint(_collider->Center());
+    }
 
     PhysicsWorld* World = nullptr;  // registered with, null when none
     bool Pending = false;           // registered, to enter at the next step

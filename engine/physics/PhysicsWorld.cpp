@@ -13,7 +13,6 @@
 #include "engine/physics/ObjectKind.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerOverlapAlgorithm.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
 namespace mm {
@@ -120,19 +119,6 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
             body->Bullet().setGravity(ToBullet(gravity));
         }
     }
-}
-
-bool PhysicsWorld::IsBeingDestroyed(const Component& component) {
-    if (component.IsMarkedForDestroy()) {
-        return true;
-    }
-    for (const SceneObject* object = &component.GetSceneObject(); object != nullptr;
-         object = object->Parent()) {
-        if (object->IsMarkedForDestroy()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void PhysicsWorld::Step(const std::function<void()>& atStart) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
+#include "engine/scene/SceneObject.h"
 
 class btBroadphaseInterface;
 struct btCollisionAlgorithmCreateFunc;
@@ -19,7 +20,6 @@ namespace mm {
 
 class BodyState;
 class ColliderState;
-class Component;
 class ContactTracker;
 
 // Bullet's world and who is in it. Colliders and rigid bodies register while they are enabled on
@@ -65,7 +65,18 @@ public:
     const btCollisionDispatcher& Dispatcher() const { return *_dispatcher; }
 
     // Destruction takes effect at the end of the frame; what is marked already leaves the world.
-    static bool IsBeingDestroyed(const Component& component);
+    static bool IsBeingDestroyed(const Component& component) {
+        if (component.IsMarkedForDestroy()) {
+            return true;
+        }
+        for (const SceneObject* object = &component.GetSceneObject(); object != nullptr;
+             object = object->Parent()) {
+            if (object->IsMarkedForDestroy()) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     void Pend(ColliderState& collider);
