@@ -45,7 +45,7 @@ public:
     void Build(btDiscreteDynamicsWorld& world, const Vector3& gravity);
     // Takes it out of `world`, keeping its velocities.
     void TakeOut(btDiscreteDynamicsWorld& world);
-    // Built by the first Build.
+    // Its Bullet body, there from the first Build on.
     btRigidBody& Bullet() const { return *_body; }
 
     PhysicsWorld* World = nullptr;  // registered with, null when none

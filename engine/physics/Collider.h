@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Bounds.h"
-#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 

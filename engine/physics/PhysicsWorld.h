@@ -48,9 +48,10 @@ public:
     // Its settings changed: a body in the world is built again at once.
     void Rebuild(BodyState& body);
 
-    // Registered colliders and bodies that wait enter; bodies that gained parts are built.
+    // Colliders and bodies registered since the last step enter; bodies that gained parts are
+    // built.
     void EnterPending();
-    // Out of the world, still registered (it is being destroyed).
+    // Out of the world at once, still registered (for what is being destroyed).
     void Leave(ColliderState& collider);
     void Leave(BodyState& body);
     // Its own object gets a new shape at its object's new scale, keeping its place in the world.
