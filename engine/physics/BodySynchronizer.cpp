@@ -16,6 +16,12 @@ namespace mm {
 
 namespace {
 
+// Through the scene object, whose transform is inline: these run for every body and collider of
+// every step.
+Transform& TransformOf(const Component& component) {
+    return component.GetSceneObject().GetTransform();
+}
+
 // A transform moved since the last step teleports the body; a move target is reached in the
 // step, by a kinematic body travelling there (so contacts see its speed).
 void PushBody(PhysicsWorld& world, BodyState& body) {
@@ -24,7 +30,7 @@ void PushBody(PhysicsWorld& world, BodyState& body) {
         world.Leave(body);
         return;
     }
-    Transform& transform = rigidbody.GetTransform();
+    Transform& transform = TransformOf(rigidbody);
     btRigidBody& rigid = body.Bullet();
     const bool teleported =
         transform.Position() != body.SyncedPosition || transform.Rotation() != body.SyncedRotation;
@@ -66,7 +72,7 @@ void PushCollider(PhysicsWorld& world, ColliderState& collider, btCollisionObjec
         world.Leave(collider);
         return;
     }
-    const Transform& transform = collider.GetCollider().GetTransform();
+    const Transform& transform = TransformOf(collider.GetCollider());
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     if (transform.LossyScale() != collider.SyncedScale) {
@@ -117,7 +123,7 @@ void BodySynchronizer::Pull() {
             continue;
         }
         const btTransform& pose = body->Bullet().getWorldTransform();
-        Transform& transform = body->GetRigidbody().GetTransform();
+        Transform& transform = TransformOf(body->GetRigidbody());
         transform.SetPositionAndRotation(FromBullet(pose.getOrigin()),
                                          FromBullet(pose.getRotation()));
         body->SyncedPosition = transform.Position();

@@ -49,7 +49,7 @@ public:
     bool InCompound() const { return Body != nullptr && Standalone() == nullptr; }
     // The centre of its shape in world space.
     Vector3 ShapeCentre() const {
-        return _collider->GetTransform().TransformPoint(_collider->Center());
+        return _collider->GetSceneObject().GetTransform().TransformPoint(_collider->Center());
     }
 
     PhysicsWorld* World = nullptr;  // registered with, null when none
