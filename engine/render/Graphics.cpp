@@ -15,4 +15,8 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture* destination,
     system->Blit(source, destination, material, pass);
 }
 
+bool Graphics::SupportsImageEffects() {
+    return RenderSystem::Current() != nullptr;
+}
+
 }  // namespace mm

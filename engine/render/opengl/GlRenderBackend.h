@@ -21,6 +21,8 @@ namespace mm {
 // is taken as unchanging once drawn. Textures come from PNG files below `assetsRoot` by their
 // asset name ("Textures/Cheese" is "Textures/Cheese.png"); one that is missing or unsafe is
 // logged once and drawn white. Faces are not culled: mirrored placements must stay visible.
+// Image-effect shaders are compiled on first use; one that does not compile is logged once,
+// is not supported, and its blits copy.
 class GlRenderBackend final : public IRenderBackend {
 public:
     // Throws std::runtime_error when a built-in shader does not compile.
@@ -37,7 +39,8 @@ public:
     void BeginFrame(int screenWidth, int screenHeight) override;
     void DrawCamera(const CameraPass& pass) override;
     void Blit(const RenderTexture& source, RenderTexture* destination, const Material* material,
-              int pass, const Rect& viewport) override;
+              int pass, const Rect& viewport, const ImageEffectCamera* camera) override;
+    bool SupportsShader(const Shader& shader) override { return ProgramFor(shader) != nullptr; }
     void EndFrame() override;
     std::optional<Rgba8Image> ReadPixels(const RenderTexture* source) override;
 
@@ -56,6 +59,14 @@ private:
     void DrawBatches(const std::vector<DrawBatch>& batches);
     void DrawParticles(const std::vector<ParticleBatch>& batches);
     void SetSurface(GlShaderProgram& program, const Material& material);
+    // Null when the shader does not compile.
+    GlShaderProgram* ProgramFor(const Shader& shader);
+    GlShaderProgram& ProgramFor(const Material* material);
+    std::unique_ptr<GlShaderProgram> MakeImageProgram(const std::string& name,
+                                                      std::string_view fragmentSource) const;
+    // Binds the material's render textures and the camera's depth from texture unit 1 on.
+    void BindEffectInputs(GlShaderProgram& program, const Material* material,
+                          const ImageEffectCamera* camera);
     const GlMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh);
     GLuint TextureFor(const std::string& name);
     GlRenderTarget& TargetFor(const RenderTexture& texture);
@@ -75,6 +86,8 @@ private:
     GlVertexArray _particleArray;
     GlVertexArray _emptyArray;
     GlTexture _white;
+    // What a render texture with nothing drawn in it reads as.
+    GlTexture _clear;
     std::unordered_map<const Mesh*, CachedMesh> _meshes;
     std::unordered_map<std::string, GlTexture> _textures;
     std::unordered_map<std::uint64_t, std::unique_ptr<GlRenderTarget>> _targets;
