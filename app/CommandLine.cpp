@@ -3,7 +3,10 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
+
+#include "engine/render/QualitySettings.h"
 
 namespace mm::app {
 
@@ -41,6 +44,18 @@ std::string ParseLevel(const std::string& text) {
     return text;
 }
 
+// A render quality level by name, any case; answered as the level spells it.
+std::string ParseQuality(const std::string& text) {
+    if (const std::optional<int> level = QualitySettings::Find(text)) {
+        return std::string(QualitySettings::Levels()[*level].Name);
+    }
+    std::string names;
+    for (const QualityLevel& level : QualitySettings::Levels()) {
+        names += (names.empty() ? "" : ", ") + std::string(level.Name);
+    }
+    throw std::invalid_argument("--quality needs one of " + names + ", not \"" + text + "\"");
+}
+
 struct Flag {
     bool TakesValue;
     std::function<void(Options&, const std::string&)> Apply;
@@ -61,6 +76,8 @@ const std::map<std::string, Flag>& Flags() {
               o.Seconds = ParseNumber<double>("--seconds", v, 0.0);
           }}},
         {"--window", {true, [](Options& o, const std::string& v) { ParseSize("--window", v, o); }}},
+        {"--quality",
+         {true, [](Options& o, const std::string& v) { o.Quality = ParseQuality(v); }}},
         {"--screenshot", {true, [](Options& o, const std::string& v) { o.Screenshot = v; }}},
         {"--input-script", {true, [](Options& o, const std::string& v) { o.InputScript = v; }}},
         {"--assets", {true, [](Options& o, const std::string& v) { o.Assets = v; }}},
@@ -77,6 +94,7 @@ const std::map<std::string, Flag>& Flags() {
               o.GameSeconds = ParseNumber<double>("--game-seconds", v, 0.0);
           }}},
         {"--stats-json", {true, [](Options& o, const std::string& v) { o.StatsJson = v; }}},
+        {"--dev", {false, [](Options& o, const std::string&) { o.Development = true; }}},
     };
     return flags;
 }
@@ -110,6 +128,8 @@ std::string Usage() {
            "  --seconds S           stop after S seconds of the loop's clock (simulated\n"
            "                        when headless)\n"
            "  --window WxH          the window's size in pixels (default 540x960)\n"
+           "  --quality LEVEL       the render quality, kept for the next start: Low (half\n"
+           "                        resolution, no bloom), Medium (no bloom), High (default)\n"
            "  --screenshot FILE     write the last frame shown as a PNG (not when headless)\n"
            "  --input-script FILE   take touches and keys from a script (see the README)\n"
            "  --assets DIR          the assets folder (default: the one beside the executable)\n"
@@ -125,6 +145,8 @@ std::string Usage() {
            "  --autoplay            a bot steers the mouse with swipes\n"
            "  --game-seconds S      stop after S seconds of game time\n"
            "  --stats-json FILE     write the RunSandbox scene's run figures as JSON at the end\n"
+           "  --dev                 a development build: no adverts, rewards without one, every\n"
+           "                        start a first run\n"
            "  --help                show this text\n";
 }
 

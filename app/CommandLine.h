@@ -16,6 +16,8 @@ struct Options {
     // The window's size, or the screen's when headless: portrait by default.
     int WindowWidth = 540;
     int WindowHeight = 960;
+    // The render quality level's name; by default the one kept from the last choice.
+    std::optional<std::string> Quality;
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
     // The scene to load at the start ("Demo").
@@ -38,6 +40,8 @@ struct Options {
     std::optional<double> GameSeconds;
     // Where the RunSandbox scene writes the figures of its runs at the end.
     std::optional<std::string> StatsJson;
+    // A development build: no adverts, rewards without one, every start a first run.
+    bool Development = false;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message

@@ -2,10 +2,13 @@
 
 #include "app/GameSetup.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Application.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/ErrorReporting.h"
 #include "game/application/LevelPreset.h"
+#include "game/effects/DevelopmentTools.h"
+#include "game/effects/QualityPreference.h"
 #include "game/labyrinth/TemplateStore.h"
 
 namespace mm::app {
@@ -27,6 +30,10 @@ GameData::GameData(const Options& options, const std::filesystem::path& assets, 
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
     services.Analytics().Start();
+    game::QualityPreference::Apply(services.StoredSettings(), options.Quality);
+    if (Application::IsDevelopmentBuild()) {
+        game::DevelopmentTools::Install(setup.Assets());
+    }
 }
 
 GameData::~GameData() {

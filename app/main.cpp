@@ -246,6 +246,7 @@ int main(int argc, char** argv) {
         std::fputs(mm::app::Usage().c_str(), stdout);
         return 0;
     }
+    mm::Application::SetDevelopmentBuild(options.Development);
     std::filesystem::path assets;
     try {
         assets = AssetsDirectory(argv[0], options);

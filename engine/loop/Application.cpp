@@ -17,6 +17,7 @@ void Application::SetMoveToBackHandler(std::function<void()> handler) {
 void Application::ResetForTests() {
     s_quitRequested = false;
     s_moveToBack = nullptr;
+    s_developmentBuild = false;
 }
 
 }  // namespace mm

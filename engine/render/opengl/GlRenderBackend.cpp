@@ -117,44 +117,55 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 void GlRenderBackend::AddImageShader(const std::string& name, std::string_view fragmentSource) {
-    _imageShaders[name] = MakeImageProgram(name.empty() ? "copy" : name, fragmentSource);
+    _imageShaders[name] =
+        MakeImageProgram(name.empty() ? "copy" : name, fragmentSource, std::nullopt);
 }
 
-std::unique_ptr<GlShaderProgram> GlRenderBackend::MakeImageProgram(
-    const std::string& name, std::string_view fragmentSource) const {
+std::unique_ptr<GlShaderProgram> GlRenderBackend::MakeImageProgram(const std::string& name,
+                                                                   std::string_view fragmentSource,
+                                                                   std::optional<int> pass) const {
+    const std::string passDeclaration =
+        pass ? "const int _Pass = " + std::to_string(*pass) + ";\n" : "uniform int _Pass;\n";
     return std::make_unique<GlShaderProgram>(
-        name, gl_shaders::BlitVertex,
-        Joined(Joined(gl_shaders::BlitFragmentHeader, gl_shaders::Fog), fragmentSource), _es);
+        pass ? name + " pass " + std::to_string(*pass) : name, gl_shaders::BlitVertex,
+        passDeclaration +
+            Joined(Joined(gl_shaders::BlitFragmentHeader, gl_shaders::Fog), fragmentSource),
+        _es);
 }
 
-GlShaderProgram* GlRenderBackend::ProgramFor(const Shader& shader) {
-    auto found = _imageShaders.find(shader.Name());
-    if (found == _imageShaders.end()) {
-        std::unique_ptr<GlShaderProgram> program;
-        try {
-            program = MakeImageProgram(shader.Name(), shader.FragmentSource());
-        } catch (const std::runtime_error& e) {
-            Log::Error(e.what(), "GlRenderBackend");
-        }
-        found = _imageShaders.emplace(shader.Name(), std::move(program)).first;
+const std::vector<std::unique_ptr<GlShaderProgram>>& GlRenderBackend::PassesOf(
+    const Shader& shader) {
+    auto found = _shaderPasses.find(shader.Name());
+    if (found != _shaderPasses.end()) {
+        return found->second;
     }
-    return found->second.get();
+    std::vector<std::unique_ptr<GlShaderProgram>> passes;
+    try {
+        for (int pass = 0; pass < shader.PassCount(); ++pass) {
+            passes.push_back(MakeImageProgram(shader.Name(), shader.FragmentSource(), pass));
+        }
+    } catch (const std::runtime_error& e) {
+        Log::Error(e.what(), "GlRenderBackend");
+        passes.clear();
+    }
+    return _shaderPasses.emplace(shader.Name(), std::move(passes)).first->second;
 }
 
-GlShaderProgram& GlRenderBackend::ProgramFor(const Material* material) {
-    GlShaderProgram* copy = _imageShaders.at("").get();
+GlShaderProgram& GlRenderBackend::ProgramFor(const Material* material, int pass) {
+    GlShaderProgram& copy = *_imageShaders.at("");
     if (material == nullptr) {
-        return *copy;
+        return copy;
     }
     if (material->ImageShader() != nullptr) {
-        GlShaderProgram* program = ProgramFor(*material->ImageShader());
-        return program != nullptr ? *program : *copy;
+        const auto& passes = PassesOf(*material->ImageShader());
+        const bool known = pass >= 0 && pass < static_cast<int>(passes.size());
+        return known ? *passes[pass] : copy;
     }
     auto found = _imageShaders.find(material->Shader());
-    if (found == _imageShaders.end() || found->second == nullptr) {
+    if (found == _imageShaders.end()) {
         Log::Warning("GlRenderBackend: no image shader \"" + material->Shader() +
                      "\"; copying instead");
-        return *copy;
+        return copy;
     }
     return *found->second;
 }
@@ -290,7 +301,7 @@ void GlRenderBackend::DrawParticles(const std::vector<ParticleBatch>& batches) {
 void GlRenderBackend::Blit(const RenderTexture& source, RenderTexture* destination,
                            const Material* material, int pass, const Rect& viewport,
                            const ImageEffectCamera* camera) {
-    GlShaderProgram& program = ProgramFor(material);
+    GlShaderProgram& program = ProgramFor(material, pass);
     const Shader* shader = material != nullptr ? material->ImageShader().get() : nullptr;
     const bool additive = shader != nullptr && pass >= 0 && pass < shader->PassCount() &&
                           shader->Passes()[pass].Blend == ShaderBlend::Additive;

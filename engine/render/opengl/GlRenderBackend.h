@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/ListenerId.h"
 #include "engine/render/IRenderBackend.h"
@@ -40,7 +42,7 @@ public:
     void DrawCamera(const CameraPass& pass) override;
     void Blit(const RenderTexture& source, RenderTexture* destination, const Material* material,
               int pass, const Rect& viewport, const ImageEffectCamera* camera) override;
-    bool SupportsShader(const Shader& shader) override { return ProgramFor(shader) != nullptr; }
+    bool SupportsShader(const Shader& shader) override { return !PassesOf(shader).empty(); }
     void EndFrame() override;
     std::optional<Rgba8Image> ReadPixels(const RenderTexture* source) override;
 
@@ -59,11 +61,13 @@ private:
     void DrawBatches(const std::vector<DrawBatch>& batches);
     void DrawParticles(const std::vector<ParticleBatch>& batches);
     void SetSurface(GlShaderProgram& program, const Material& material);
-    // Null when the shader does not compile.
-    GlShaderProgram* ProgramFor(const Shader& shader);
-    GlShaderProgram& ProgramFor(const Material* material);
+    // A program per pass; none when the shader does not compile.
+    const std::vector<std::unique_ptr<GlShaderProgram>>& PassesOf(const Shader& shader);
+    GlShaderProgram& ProgramFor(const Material* material, int pass);
+    // With a `pass`, _Pass is that constant; without, a uniform.
     std::unique_ptr<GlShaderProgram> MakeImageProgram(const std::string& name,
-                                                      std::string_view fragmentSource) const;
+                                                      std::string_view fragmentSource,
+                                                      std::optional<int> pass) const;
     // Binds the material's render textures and the camera's depth from texture unit 1 on.
     void BindEffectInputs(GlShaderProgram& program, const Material* material,
                           const ImageEffectCamera* camera);
@@ -80,7 +84,10 @@ private:
 
     std::unique_ptr<GlShaderProgram> _meshProgram;
     std::unique_ptr<GlShaderProgram> _particleProgram;
+    // By name: the copy ("") and those added with AddImageShader.
     std::map<std::string, std::unique_ptr<GlShaderProgram>, std::less<>> _imageShaders;
+    // Shader assets by name.
+    std::map<std::string, std::vector<std::unique_ptr<GlShaderProgram>>, std::less<>> _shaderPasses;
     GlBuffer _instances;
     GlBuffer _particleInstances;
     GlVertexArray _particleArray;
