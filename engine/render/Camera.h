@@ -51,6 +51,9 @@ public:
     void SetDepth(float depth) { _depth = depth; }
     RenderingPath GetRenderingPath() const { return _renderingPath; }
     void SetRenderingPath(RenderingPath path) { _renderingPath = path; }
+    // Whether the picture its image effects get keeps brightness above 1 (half floats).
+    bool AllowHdr() const { return _allowHdr; }
+    void SetAllowHdr(bool allow) { _allowHdr = allow; }
 
     // The enabled camera that draws to the screen last (the highest depth, the later one of
     // equal depths): what the player sees on top. Null when there is none or no renderer.
@@ -97,6 +100,7 @@ private:
     Color _background{0.19f, 0.3f, 0.47f, 0.0f};
     float _depth = 0.0f;
     RenderingPath _renderingPath = RenderingPath::Forward;
+    bool _allowHdr = false;
     std::shared_ptr<RenderTexture> _target;
 };
 

@@ -321,7 +321,9 @@ void RenderSystem::Draw(Camera& camera, CameraPass pass) {
         _backend->DrawCamera(pass);
         return;
     }
-    auto picture = RenderTexture::GetTemporary(width, height, true);
+    const RenderTextureFormat format =
+        effects && camera.AllowHdr() ? RenderTextureFormat::RgbaHalf : RenderTextureFormat::Rgba8;
+    auto picture = RenderTexture::GetTemporary(width, height, true, format);
     pass.Target = picture.get();
     pass.Viewport = WholeOf(picture.get());
     if (pass.Clear != CameraClearFlags::SolidColor) {
@@ -351,7 +353,8 @@ void RenderSystem::RunEffectChain(Camera& camera, const CameraPass& pass,
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const bool last = i + 1 == effects.size();
         auto next = last ? nullptr
-                         : RenderTexture::GetTemporary(picture->Width(), picture->Height(), false);
+                         : RenderTexture::GetTemporary(picture->Width(), picture->Height(), false,
+                                                       picture->Format());
         RenderTexture* destination = last ? _chainEnd : next.get();
         try {
             effects[i]->OnRenderImage(*picture, destination);

@@ -22,8 +22,9 @@ class Camera;
 //
 // The quality level (QualitySettings) decides whether image effects run and at what fraction
 // of its viewport's size a camera draws: a camera that draws below full size, or has effects to
-// run, draws into a texture of its own first (with a depth buffer the effects can read), and
-// the last step puts that picture into its viewport. Only cameras that clear to a solid colour
+// run, draws into a texture of its own first (with a depth buffer the effects can read; in half
+// floats for a camera that allows HDR and has effects), and the last step puts that picture
+// into its viewport. Only cameras that clear to a solid colour
 // draw scaled down; the others draw over what is there, at full size.
 //
 // A material is see-through when its shader's name contains "Transparent" or "Particles", or

@@ -101,6 +101,7 @@ void RegisterSceneRenderingComponents(ComponentRegistry& registry) {
         .Setting("backgroundColor", &Camera::SetBackgroundColor)
         .Setting("depth", &Camera::SetDepth)
         .Setting("renderingPath", &Camera::SetRenderingPath)
+        .Setting("allowHDR", &Camera::SetAllowHdr)
         .Animatable<float>("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
         .Animatable<Color>("backgroundColor", &Camera::BackgroundColor,
                            &Camera::SetBackgroundColor);

@@ -30,14 +30,14 @@ void BloomEffect::OnRenderImage(RenderTexture& source, RenderTexture* destinatio
 
     int width = std::max(source.Width() / 2, 1);
     int height = std::max(source.Height() / 2, 1);
-    _textures[0] = RenderTexture::GetTemporary(width, height, false);
+    _textures[0] = RenderTexture::GetTemporary(width, height, false, source.Format());
     Graphics::Blit(source, _textures[0].get(), bloom, BoxDownPrefilterPass);
     int current = 0;
     const int levels = std::clamp(Iterations, 1, MaxLevels);
     while (current + 1 < levels && height >= SmallestHalved && width >= SmallestHalved) {
         width /= 2;
         height /= 2;
-        _textures[current + 1] = RenderTexture::GetTemporary(width, height, false);
+        _textures[current + 1] = RenderTexture::GetTemporary(width, height, false, source.Format());
         Graphics::Blit(*_textures[current], _textures[current + 1].get(), bloom, BoxDownPass);
         ++current;
     }

@@ -76,6 +76,9 @@ void SetViewport(const Rect& viewport) {
 
 GlRenderBackend::GlRenderBackend(bool es, std::filesystem::path assetsRoot)
     : _es(es),
+      // OpenGL ES 3.0 draws into half floats only with an extension.
+      _halfFloatTargets(!es || epoxy_has_gl_extension("GL_EXT_color_buffer_half_float") ||
+                        epoxy_has_gl_extension("GL_EXT_color_buffer_float")),
       _assetsRoot(std::move(assetsRoot)),
       _meshProgram(std::make_unique<GlShaderProgram>(
           "mesh", gl_shaders::MeshVertex, Joined(gl_shaders::Fog, gl_shaders::MeshFragment), es)),
@@ -423,8 +426,10 @@ GLuint GlRenderBackend::TextureFor(const std::string& name) {
 GlRenderTarget& GlRenderBackend::TargetFor(const RenderTexture& texture) {
     auto& target = _targets[texture.Id()];
     if (target == nullptr) {
-        target =
-            std::make_unique<GlRenderTarget>(texture.Width(), texture.Height(), texture.HasDepth());
+        const bool halfFloat =
+            texture.Format() == RenderTextureFormat::RgbaHalf && _halfFloatTargets;
+        target = std::make_unique<GlRenderTarget>(texture.Width(), texture.Height(),
+                                                  texture.HasDepth(), halfFloat);
     }
     return *target;
 }

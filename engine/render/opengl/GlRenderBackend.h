@@ -24,7 +24,8 @@ namespace mm {
 // asset name ("Textures/Cheese" is "Textures/Cheese.png"); one that is missing or unsafe is
 // logged once and drawn white. Faces are not culled: mirrored placements must stay visible.
 // Image-effect shaders are compiled on first use; one that does not compile is logged once,
-// is not supported, and its blits copy.
+// is not supported, and its blits copy. Half-float render textures are drawn in 8 bits where
+// the context cannot draw into half floats.
 class GlRenderBackend final : public IRenderBackend {
 public:
     // Throws std::runtime_error when a built-in shader does not compile.
@@ -76,6 +77,7 @@ private:
     GlRenderTarget& TargetFor(const RenderTexture& texture);
 
     bool _es;
+    bool _halfFloatTargets;
     std::filesystem::path _assetsRoot;
     int _screenWidth = 1;
     int _screenHeight = 1;

@@ -5,10 +5,11 @@
 
 namespace mm {
 
-GlRenderTarget::GlRenderTarget(int width, int height, bool hasDepth)
+GlRenderTarget::GlRenderTarget(int width, int height, bool hasDepth, bool halfFloat)
     : _framebuffer(GlFramebuffer::Create()), _colour(GlTexture::Create()) {
     glBindTexture(GL_TEXTURE_2D, _colour.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, halfFloat ? GL_RGBA16F : GL_RGBA8, width, height, 0, GL_RGBA,
+                 halfFloat ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -265,6 +265,24 @@ TEST_F(RenderSystemTest, ImageEffectsChainFromAnOffscreenPictureToTheCamerasTarg
     EXPECT_EQ(_backend->Blits(), 2);
 }
 
+TEST_F(RenderSystemTest, ACameraThatAllowsHdrGivesItsEffectsHalfFloatPictures) {
+    Camera& camera = _world->AddCamera();
+    auto& first = camera.GetSceneObject().AddComponent<RecordingEffect>();
+    auto& second = camera.GetSceneObject().AddComponent<RecordingEffect>();
+    const std::pair<bool, RenderTextureFormat> cases[] = {{false, RenderTextureFormat::Rgba8},
+                                                          {true, RenderTextureFormat::RgbaHalf}};
+    for (const auto& [hdr, format] : cases) {
+        camera.SetAllowHdr(hdr);
+        first.Sources.clear();
+        second.Sources.clear();
+        Frame();
+        ASSERT_EQ(second.Sources.size(), 1u);
+        EXPECT_EQ(first.Sources[0]->Format(), format);
+        EXPECT_EQ(second.Sources[0]->Format(), format) << "between effects too";
+        EXPECT_TRUE(first.Sources[0]->HasDepth());
+    }
+}
+
 TEST_F(RenderSystemTest, AFailingEffectIsLoggedAndThePictureStillArrives) {
     Log::SetConsoleEnabled(false);
     int exceptions = 0;

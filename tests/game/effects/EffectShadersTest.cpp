@@ -119,6 +119,25 @@ TEST_F(EffectShadersTest, BloomSpreadsWhatIsBrightAroundItAndDebugShowsTheGlowAl
     ExpectNear(PixelAfterFrame(Width / 2, Height / 2), {0, 0, 0}, 1);
 }
 
+TEST_F(EffectShadersTest, InHighDynamicRangeOnlyWhatIsBrighterThanWhiteGlows) {
+    AddCube(Color::white());
+    auto& bloom = AddEffect<BloomEffect>();
+    bloom.BloomShader = LoadShader("Bloom");
+    bloom.SoftThreshold = 0.0f;
+    bloom.Debug = true;
+    _camera->SetAllowHdr(true);
+    // White is not brighter than white.
+    ExpectNear(PixelAfterFrame(Width / 2, Height / 2), {0, 0, 0}, 1);
+
+    auto emissive = test::RenderWorld::Colored(Color(0.5f, 0.5f, 0.5f), "Unlit/Color");
+    emissive->SetColor("_EmissionColor", Color(1.0f, 1.0f, 1.0f));  // 1.5 in all
+    _world->AddMesh(test::RenderWorld::Cube(), emissive, {0, 0, -0.5f});
+    EXPECT_GT(PixelAfterFrame(Width / 2, Height / 2)[0], 40);
+    _camera->SetAllowHdr(false);
+    // In 8 bits it is white too: nothing is brighter than the threshold of 1.
+    ExpectNear(PixelAfterFrame(Width / 2, Height / 2), {0, 0, 0}, 1);
+}
+
 TEST_F(EffectShadersTest, TheColourPassScalesEachChannelByTwiceItsValue) {
     _camera->SetBackgroundColor(Color(0.4f, 0.4f, 0.4f));
     auto& colour = AddEffect<BloomColor>();

@@ -146,6 +146,14 @@ TEST_F(ImageEffectsTest, BloomHandsItsLevelsBackForTheNextPicture) {
     EXPECT_EQ(levelsOf(), first) << "the same four textures, taken back from the pool";
     const Material& material = *bloom.BloomMaterial();
     EXPECT_EQ(material.RenderTextures().at("_SourceTex"), source.Id());
+
+    // The levels keep the source's format: bright parts of a picture in high dynamic range
+    // stay brighter than white all the way down.
+    RenderTexture hdr(1920, 1080, true, RenderTextureFormat::RgbaHalf);
+    bloom.OnRenderImage(hdr, nullptr);
+    const auto level = RenderTexture::GetTemporary(960, 540, false, RenderTextureFormat::RgbaHalf);
+    EXPECT_EQ(first.count(level->Id()), 0u);
+    EXPECT_EQ(level->Id(), _backend->BlitRecords().back().SourceId) << "level 0, handed back";
 }
 
 TEST_F(ImageEffectsTest, BloomPassesItsFilterAndIntensityToTheShader) {
