@@ -8,8 +8,6 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "game/effects/BloomEffect.h"
-#include <cstdlib>
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -179,14 +177,6 @@ void BuildPreview(Scene& scene, AssetStore& assets) {
     camera.SetBackgroundColor(Sky);
     camera.SetFarClipPlane(120.0f);
     view.AddComponent<FollowCamera>().Target = Ref<Transform>(&mouse.GetTransform());
-    if (std::getenv("FX_T")) {
-        camera.SetAllowHdr(true);
-        auto& b = view.AddComponent<game::BloomEffect>();
-        b.BloomShader = assets.Get<Shader>("Bloom");
-        b.Threshold = std::atof(std::getenv("FX_T"));
-        b.SoftThreshold = std::atof(std::getenv("FX_S"));
-        b.Intensity = std::atof(std::getenv("FX_I"));
-    }
     game::InputListener::ScanForControls(scene);
     game::InputListener::EnableKeys();
 }
