@@ -86,15 +86,13 @@ std::string Screenshot::FileName(std::string_view prefix,
 }
 
 Rgba8Image Screenshot::Mirrored(const Rgba8Image& image) {
-    Rgba8Image mirrored{image.Width, image.Height, std::vector<std::uint8_t>(image.Pixels.size())};
+    Rgba8Image mirrored = image;
     const auto width = static_cast<std::size_t>(image.Width);
     for (std::size_t row = 0; row < static_cast<std::size_t>(image.Height); ++row) {
+        const std::uint8_t* from = image.Pixels.data() + row * width * 4;
+        std::uint8_t* to = mirrored.Pixels.data() + row * width * 4;
         for (std::size_t i = 0; i < width; ++i) {
-            const auto from =
-                image.Pixels.begin() + static_cast<std::ptrdiff_t>((row * width + i) * 4);
-            std::copy_n(from, 4,
-                        mirrored.Pixels.begin() +
-                            static_cast<std::ptrdiff_t>((row * width + width - 1 - i) * 4));
+            std::copy_n(from + i * 4, 4, to + (width - 1 - i) * 4);
         }
     }
     return mirrored;
