@@ -97,8 +97,6 @@ protected:
         game::ApplicationModel::Reset();
         game::LevelPreset::UseTemplates(nullptr);
         game::TemplateStore::UseResources(nullptr);
-        game::InputListener::ResetForTests();
-        game::ComponentHelper::ResetForTests();
         Time::SetTimeScale(1);
     }
 
