@@ -6,6 +6,7 @@
 #include "app/GameSetup.h"
 #include "engine/assets/JsonTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Application.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdMediation.h"
@@ -15,6 +16,8 @@
 #include "game/application/IUserStage.h"
 #include "game/application/IUserStory.h"
 #include "game/application/LevelPreset.h"
+#include "game/effects/DevelopmentTools.h"
+#include "game/effects/QualityPreference.h"
 #include "game/labyrinth/TemplateStore.h"
 #include "game/presentation/UiPlay.h"
 
@@ -22,6 +25,7 @@ namespace mm::app {
 
 GameData::GameData(const Options& options, GameSetup& setup)
     : _resources(std::make_unique<Resources>(setup.Assets(), setup.Registry())) {
+    Application::SetDevelopmentBuild(options.Development);
     PlatformOptions platform;
     platform.dataDirectory = options.DataDir;
     platform.deviceId = options.DeviceId;
@@ -39,6 +43,10 @@ GameData::GameData(const Options& options, GameSetup& setup)
     game::ApplicationModel::Initialize();
     ChoosePlayedLevel(options);
     services.Analytics().Start();
+    game::QualityPreference::Apply(services.StoredSettings(), options.Quality);
+    if (Application::IsDevelopmentBuild()) {
+        game::DevelopmentTools::Install(setup.Assets());
+    }
     StartAds(setup);
 }
 

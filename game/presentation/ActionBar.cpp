@@ -243,15 +243,6 @@ void ActionBar::BackAsQuit(bool enable) {
 // middle of a pulse; the animated look starts from no tint, since the animation tints nothing
 // (a tint of the colour mode, such as the disabled grey of an area that was out, would stay on
 // it for good). Disabling and enabling the button shows its state in the new mode.
-bool ActionBar::IsBackAnimated() {
-    const Button* back = ReturnButton();
-    return back != nullptr && back->GetTransition() == Selectable::Transition::Animation;
-}
-
-Button* ActionBar::ReturnButton() {
-    return Instance().button(Return);
-}
-
 void ActionBar::AnimateBack(bool enable) {
     Button* back = Instance().button(Return);
     if (back == nullptr) {

@@ -79,10 +79,6 @@ public:
     static void BackAsQuit(bool enable);
     // Switches "Return" between its attention animation and a plain look.
     static void AnimateBack(bool enable);
-    // Whether "Return" shows its attention animation: the scene asks the player to go back.
-    static bool IsBackAnimated();
-    // The "Return" button, for code that presses it as a player would; null without one.
-    static Button* ReturnButton();
     // The player's currency as a plain decimal number.
     static void RefreshCurrency();
 

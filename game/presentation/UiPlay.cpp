@@ -256,6 +256,7 @@ FrameTask UiPlay::showScore(Ref<UiPlay> self) {
     co_await play.ToScoreMenu();
 
     const int last = play.lastTotal();
+    play._session.Runs.push_back(last);
     if (runs() <= SessionRuns) {
         menu.SetScore(runs() - 1, last, false, Colors::Yellow);
     } else {
@@ -281,6 +282,11 @@ FrameTask UiPlay::showScore(Ref<UiPlay> self) {
 void UiPlay::showFinalScore(int total, bool completed) {
     const std::shared_ptr<const IUserLevel> current = ApplicationModel::CurrentLevel();
     ApplicationModel::CommitScore(*current, total);
+    _session.Total = total;
+    _session.Target = level()->TargetScore();
+    _session.Passed = completed;
+    _session.ExtraRun = static_cast<int>(_session.Runs.size()) > SessionRuns;
+    OnSessionJudged.Invoke(_session);
     AudioController& audio = AudioController::Instance();
     if (completed) {
         _scoreMenu->SetGoodScore(true);
@@ -312,7 +318,8 @@ FrameTask UiPlay::gameOverHandler(Ref<UiPlay> self, bool snap) {
                                               {"score", self->lastTotal()}});
     co_await MenuHelper::ShowGameOver(snap, GameOverSeconds);
     if (Application::IsDevelopmentBuild() || AdManager::IsReady(PlayModel::RewardedPlacement)) {
-        co_await (snap ? self->ToSnapMenu() : self->ToTimeoutMenu());
+        FrameTask offer = snap ? self->ToSnapMenu() : self->ToTimeoutMenu();
+        co_await offer;
     } else {
         co_await showScore(self);
     }
@@ -333,6 +340,7 @@ FrameTask UiPlay::watchAdHandler(Ref<UiPlay> self) {
     ApplicationModel::AdCurrency(self->_reward);
     ActionBar::RefreshCurrency();
     Analytics().AdComplete(true, {{"balance", Currency()}, {"level", self->levelIndex()}});
+    ++self->_session.Continues;
     co_await self->ToRunView();
     // The same run goes on, with the same score.
     self->RunController->ContinueLevel();
@@ -385,6 +393,7 @@ FrameTask UiPlay::nextSession(Ref<UiPlay> self, FrameTask startCondition, FrameT
     settings.Save();
     Analytics().CustomEvent(PlayModel::SessionCountKey, {{"count", count}});
     self->_runs.clear();
+    self->_session = Session{};
     if (!showHelp) {
         co_await nextRun(self, std::move(startCondition), std::move(waitOnAd), 0);
     } else {

@@ -96,8 +96,12 @@ void AutoPlayer::SetRun(RunController& controller, ScriptedInputBackend& input) 
 }
 
 void AutoPlayer::Update() {
-    if (!_controller || !_controller->Running() ||
-        Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
+    if (!_controller || !_controller->Running()) {
+        // A finger held on past the run's end would lie on the menus that follow.
+        release();
+        return;
+    }
+    if (Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
         return;
     }
     const Player& mouse = _controller->GetPlayer();
@@ -123,28 +127,6 @@ void AutoPlayer::Update() {
             break;
         case Move::Left:
         case Move::Right:
-        case Move::None:
-            break;
-    }
-}
-
-void AutoPlayer::Perform(Move move) {
-    if (!_input || Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
-        return;
-    }
-    release();
-    const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    switch (move) {
-        case Move::Left:
-            swipe(middle, {-UpStep, 0}, SwipeFrames);
-            break;
-        case Move::Right:
-            swipe(middle, {UpStep, 0}, SwipeFrames);
-            break;
-        case Move::Jump:
-        case Move::HighJump:
-            swipe(middle, {0, UpStep}, SwipeFrames);
-            break;
         case Move::None:
             break;
     }

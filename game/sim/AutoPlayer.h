@@ -61,9 +61,6 @@ public:
     static Move Decide(const std::optional<Sight>& obstacle, const std::optional<Sight>& coin);
 
     void SetRun(RunController& controller, ScriptedInputBackend& input);
-    // One swipe of a move asked for from outside the run (the tutorial's hints), unless a swipe
-    // is under way.
-    void Perform(Move move);
 
 protected:
     void Update() override;

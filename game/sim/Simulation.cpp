@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/helpers/ComponentHelper.h"
 #include "game/presentation/MenuController.h"
+#include "game/presentation/UiPlay.h"
 #include "game/run/HitBar.h"
 #include "game/run/RunController.h"
 #include "game/sim/AutoPlayer.h"
@@ -29,17 +30,20 @@ void Simulation::AttachTo(Scene& scene) const {
         return;
     }
     SceneObject& simulation = scene.AddRoot(SceneObject::CreateDetached("Simulation"));
+    UiPlay* levelMode = FirstIn<UiPlay>(scene);
     if (_settings.Bot != nullptr) {
-        auto& bot = simulation.AddComponent<AutoPlayer>();
-        bot.SetRun(*controller, *_settings.Bot);
-        if (auto* menus = FirstIn<MenuController>(scene)) {
-            simulation.AddComponent<MenuDriver>().SetMenus(*menus, &bot);
+        simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
+        if (FirstIn<MenuController>(scene) != nullptr) {
+            simulation.AddComponent<MenuDriver>().SetScene(scene, *_settings.Bot);
         }
     }
     if (figures) {
         auto& statistics = simulation.AddComponent<RunStatistics>();
         statistics.SetRun(*controller, FirstIn<HitBar>(scene));
         statistics.SetOutput(_settings.FiguresFile, _settings.GameSeconds);
+        if (levelMode != nullptr) {
+            statistics.SetLevelMode(*levelMode);
+        }
     }
 }
 

@@ -11,8 +11,9 @@ class ScriptedInputBackend;
 namespace mm::game {
 
 // What a simulated game adds to every scene that plays runs: the bot, which swipes through a
-// scripted input and answers the scene's menus (MenuDriver), and the run figures, which end the
-// game after some game time and are written as JSON when it goes.
+// scripted input (and in a play scene the menu driver, which answers the menus through it),
+// and the run figures (with the level mode's sessions), which end the game after some game time
+// and are written as JSON when it goes.
 class Simulation {
 public:
     struct Settings {
@@ -24,10 +25,9 @@ public:
 
     explicit Simulation(Settings settings) : _settings(std::move(settings)) {}
 
-    // Adds the bot (with the menu driver when the scene has menus) and the figures, as the
-    // settings ask, on a new root object "Simulation" beside the first run controller of `scene`;
-    // a scene without one is left as it is. Call it while the scene loads, before its components
-    // start.
+    // Adds the bot and the figures, as the settings ask, on a new root object "Simulation" beside
+    // the first run controller of `scene`; a scene without one is left as it is. Call it while
+    // the scene loads, before its components start.
     void AttachTo(Scene& scene) const;
 
 private:

@@ -88,7 +88,8 @@ TEST_F(HighscoreSceneTest,
     EXPECT_EQ(Result().GetText(), "1");
     EXPECT_EQ(Result().GetColor(), Colors::Green);
     EXPECT_EQ(ApplicationModel::UserData().HighScore(), 1);
-    EXPECT_TRUE(ActionBar::IsBackAnimated()) << "back starts the next run";
+    EXPECT_TRUE(Part<Animator>("Interface", "ActionBar/ActionBar/Back/Return").Enabled())
+        << "back pulses: it starts the next run";
 
     Back();
     Back();
