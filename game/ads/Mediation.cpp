@@ -9,7 +9,6 @@
 #include "game/ads/AdMediationDto.h"
 #include "game/ads/IBannerAd.h"
 #include "game/ads/Placement.h"
-#include "game/ads/relay/BannerRelayAd.h"
 #include "game/ads/relay/RelayAd.h"
 
 namespace mm::game {
@@ -135,7 +134,6 @@ void Mediation::Reset() {
     s_placementProviders.reset();
     s_placements.reset();
     RelayAd::Reset();
-    BannerRelayAd::Reset();
 }
 
 }  // namespace mm::game
