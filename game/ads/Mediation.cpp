@@ -9,7 +9,6 @@
 #include "game/ads/AdMediationDto.h"
 #include "game/ads/IBannerAd.h"
 #include "game/ads/Placement.h"
-#include "game/ads/relay/RelayAd.h"
 
 namespace mm::game {
 
@@ -133,7 +132,6 @@ void Mediation::Mute(bool) {}
 void Mediation::Reset() {
     s_placementProviders.reset();
     s_placements.reset();
-    RelayAd::Reset();
 }
 
 }  // namespace mm::game
