@@ -70,7 +70,6 @@ bool AdManager::isValid(std::string_view placement) {
 void AdManager::Reset() {
     s_enabled.reset();
     s_isInitialized = false;
-    Mediation::Reset();
 }
 
 }  // namespace mm::game
