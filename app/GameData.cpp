@@ -84,7 +84,6 @@ void GameData::StartAds(GameSetup& setup) {
 }
 
 GameData::~GameData() {
-    game::AdManager::Reset();
     game::ApplicationModel::Reset();
     game::ErrorReporting::Reset();
     game::LevelPreset::UseTemplates(nullptr);
