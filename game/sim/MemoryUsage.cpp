@@ -1,5 +1,6 @@
 #include "game/sim/MemoryUsage.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,6 +27,12 @@ double MemoryUsage::PeakResidentMegabytes() {
     getrusage(RUSAGE_SELF, &usage);
     // ru_maxrss counts kilobytes.
     return static_cast<double>(usage.ru_maxrss) * 1024.0 / BytesPerMegabyte;
+}
+
+double MemoryUsage::HeapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    // Small blocks in the arenas and large ones mapped on their own.
+    return static_cast<double>(info.uordblks + info.hblkhd) / BytesPerMegabyte;
 }
 
 }  // namespace mm::game
