@@ -12,6 +12,7 @@
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/ObjectKind.h"
+#include "engine/physics/OrderedContactSolver.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerOverlapAlgorithm.h"
 
@@ -74,7 +75,7 @@ PhysicsWorld::PhysicsWorld(ContactTracker& contacts)
       _triggerOverlap(std::make_unique<TriggerOverlapAlgorithm::CreateFunc>(*_configuration)),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
-      _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      _solver(std::make_unique<OrderedContactSolver>()),
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(),
                                                        _solver.get(), _configuration.get())) {
     _world->getPairCache()->setOverlapFilterCallback(_pairFilter.get());
