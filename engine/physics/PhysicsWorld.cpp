@@ -39,6 +39,11 @@ bool HasNoShape(const btCollisionObject& object) {
            static_cast<const btCompoundShape*>(shape)->getNumChildShapes() == 0;
 }
 
+bool GroupsMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0 &&
+           (b.m_collisionFilterGroup & a.m_collisionFilterMask) != 0;
+}
+
 bool PairTakesPart(const btCollisionObject& a, const btCollisionObject& b) {
     const ObjectKind kindA = KindOf(a);
     const ObjectKind kindB = KindOf(b);
@@ -56,7 +61,8 @@ bool PairTakesPart(const btCollisionObject& a, const btCollisionObject& b) {
 class PairFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return PairTakesPart(*static_cast<const btCollisionObject*>(a->m_clientObject),
+        return GroupsMeet(*a, *b) &&
+               PairTakesPart(*static_cast<const btCollisionObject*>(a->m_clientObject),
                              *static_cast<const btCollisionObject*>(b->m_clientObject));
     }
 };
