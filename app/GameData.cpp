@@ -11,6 +11,8 @@
 #include "game/application/ApplicationModel.h"
 #include "game/application/ErrorReporting.h"
 #include "game/application/LevelPreset.h"
+#include "game/effects/DevelopmentTools.h"
+#include "game/effects/QualityPreference.h"
 #include "game/labyrinth/TemplateStore.h"
 
 namespace mm::app {
@@ -34,6 +36,10 @@ GameData::GameData(const Options& options, GameSetup& setup)
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
     services.Analytics().Start();
+    game::QualityPreference::Apply(services.StoredSettings(), options.Quality);
+    if (Application::IsDevelopmentBuild()) {
+        game::DevelopmentTools::Install(setup.Assets());
+    }
     StartAds(setup);
 }
 
@@ -50,7 +56,6 @@ void GameData::StartAds(GameSetup& setup) {
 }
 
 GameData::~GameData() {
-    game::AdManager::Reset();
     game::ApplicationModel::Reset();
     game::ErrorReporting::Reset();
     game::LevelPreset::UseTemplates(nullptr);
