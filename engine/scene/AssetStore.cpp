@@ -1,8 +1,6 @@
 #include "engine/scene/AssetStore.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/RegularFile.h"
 #include "engine/scene/LoadError.h"
 
 namespace mm {
@@ -64,13 +62,13 @@ std::shared_ptr<void> AssetStore::GetErased(Kind& kind, const std::string& name)
 
 nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {
     const std::string file = relative.generic_string();
-    std::ifstream stream(_root / relative, std::ios::binary);
-    if (!stream) {
-        throw LoadError(file, "", "", "the file cannot be opened");
+    std::string text;
+    try {
+        text = RegularFile::Read(_root / relative, MaxJsonBytes);
+    } catch (const RegularFile::Refused& e) {
+        throw LoadError(file, "", "", e.what());
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         throw LoadError(file, "", "", "the file is not valid JSON");
     }

@@ -1,12 +1,13 @@
 #include "game/application/PersistentFile.h"
 
-#include <fstream>
+#include <exception>
+#include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/platform/DurableFile.h"
 #include "game/application/Encryption.h"
 
@@ -61,29 +62,16 @@ bool PersistentFile::canScramble() const {
 PersistentFile::Outcome PersistentFile::loadFrom(const std::filesystem::path& path,
                                                  const ContentReader& read) const {
     try {
-        if (!std::filesystem::exists(path)) {
+        const std::optional<std::string> bytes = RegularFile::ReadIfPresent(path, MaxFileSize);
+        if (!bytes) {
             return Outcome::Missing;
         }
-        read(readContent(path));
+        read(_encrypted ? scrambled(*bytes) : *bytes);
         return Outcome::Loaded;
     } catch (const std::exception& e) {
         Log::Exception(e, path.string());
         return Outcome::Unreadable;
     }
-}
-
-std::string PersistentFile::readContent(const std::filesystem::path& path) const {
-    const std::uintmax_t size = std::filesystem::file_size(path);
-    if (size > MaxFileSize) {
-        throw std::runtime_error("PersistentFile: " + std::to_string(size) +
-                                 " bytes is too large for a save file");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        throw std::runtime_error("PersistentFile: the file could not be read");
-    }
-    return _encrypted ? scrambled(bytes) : bytes;
 }
 
 std::string PersistentFile::scrambled(std::string_view bytes) const {

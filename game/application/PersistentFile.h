@@ -27,7 +27,8 @@ namespace mm::game {
 // Reads and writes of one PersistentFile are serialized by its lock.
 class PersistentFile {
 public:
-    // A larger file is not a save file; it is refused before it is read.
+    // A larger file is not a save file; it is refused before it is read, as is anything but a
+    // regular file.
     static constexpr std::uintmax_t MaxFileSize = std::uintmax_t{1} << 20;
 
     // Turns the unscrambled content into the record; throws when the content is not one.
@@ -61,7 +62,6 @@ private:
     std::filesystem::path withSuffix(std::string_view suffix) const;
     bool canScramble() const;
     Outcome loadFrom(const std::filesystem::path& path, const ContentReader& read) const;
-    std::string readContent(const std::filesystem::path& path) const;
     std::string scrambled(std::string_view bytes) const;
     bool writeFileSafe(std::string_view bytes);
     void keepUnreadableAside() const;

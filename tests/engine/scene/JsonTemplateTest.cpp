@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "engine/scene/JsonTemplate.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateReader.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 #include "tests/engine/scene/TemplateTestSupport.h"
+#include "tests/support/TestFifo.h"
 
 namespace mm {
 namespace {
@@ -183,6 +188,26 @@ TEST_F(JsonTemplateTest, AFaultInANestedFileNamesThatFile) {
         EXPECT_EQ(e.File(), "Models/Inner.json");
         EXPECT_EQ(e.ObjectPath(), "Inner/X");
         EXPECT_EQ(e.Field(), "Waypoint.speed");
+    }
+}
+
+// Refused at once with a LoadError naming the file: a FIFO would block the game for good.
+TEST_F(JsonTemplateTest, WhatIsNotARegularFileOfASaneSizeIsRefused) {
+    const test::TestFifo fifo(Directory.Path() / "Fifo.json");
+    std::filesystem::create_directories(Directory.Path() / "Folder.json");
+    std::filesystem::create_symlink("/dev/zero", Directory.Path() / "Zero.json");
+    Write("Huge.json", "[" + std::string(AssetStore::MaxJsonBytes, ' ') + "]");
+    for (const auto& [name, reason] :
+         {std::pair("Fifo", "not a regular file but a FIFO"),
+          std::pair("Folder", "not a regular file but a directory"),
+          std::pair("Zero", "not a regular file but a device"), std::pair("Huge", "larger than")}) {
+        try {
+            (void)Assets.Get<JsonTemplate>(name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const LoadError& e) {
+            EXPECT_EQ(e.File(), std::string(name) + ".json");
+            EXPECT_NE(e.Reason().find(reason), std::string::npos) << e.what();
+        }
     }
 }
 

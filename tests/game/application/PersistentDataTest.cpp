@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "game/application/Encryption.h"
 #include "game/application/PersistentData.h"
+#include "tests/engine/platform/LogRecorder.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "tests/support/TestFifo.h"
 #include "tests/support/TestVectors.h"
 
 namespace mm::game {
@@ -204,6 +206,20 @@ TEST_F(PersistentDataTest, LoadsTheBackupWhenTheFileIsMissingOrUnreadable) {
         EXPECT_EQ(loadFrom(file()), record(7, 1)) << c.fault;
         EXPECT_EQ(log.Kinds.back(), LogKind::Warning) << c.fault;
     }
+}
+
+TEST_F(PersistentDataTest, AFifoInPlaceOfTheFileIsRefusedAndReplaced) {
+    save(record(1));
+    std::filesystem::rename(file(), withSuffix(".bak"));
+    const test::TestFifo fifo(file());
+    const test::LogRecorder log;
+    PersistentData<UserDataDal> container(file(), true, std::string(s_deviceId));
+    ASSERT_TRUE(container.Load());
+    EXPECT_EQ(container.Data(), record(1));
+    EXPECT_TRUE(log.Contains(LogKind::Exception, file().string() + ": not a regular file"));
+    ASSERT_TRUE(container.Save());
+    EXPECT_EQ(loadFrom(file()), record(1));
+    EXPECT_EQ(loadFrom(withSuffix(".bak")), record(1));
 }
 
 TEST_F(PersistentDataTest, KeepsAnUnreadableFileAsideBeforeSavingOverIt) {
