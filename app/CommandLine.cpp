@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/platform/DeviceLocale.h"
+
 namespace mm::app {
 
 namespace {
@@ -38,6 +40,14 @@ std::string ParseLevel(const std::string& text) {
         throw std::invalid_argument("--level needs STAGE:N, not \"" + text + "\"");
     }
     (void)ParseNumber<int>("--level", text.substr(colon + 1), 0);
+    return text;
+}
+
+std::string ParseLanguage(const std::string& text) {
+    if (!DeviceLocale::Parse(text)) {
+        throw std::invalid_argument("--lang needs a language code such as de or fr_FR, not \"" +
+                                    text + "\"");
+    }
     return text;
 }
 
@@ -77,6 +87,7 @@ const std::map<std::string, Flag>& Flags() {
               o.GameSeconds = ParseNumber<double>("--game-seconds", v, 0.0);
           }}},
         {"--stats-json", {true, [](Options& o, const std::string& v) { o.StatsJson = v; }}},
+        {"--lang", {true, [](Options& o, const std::string& v) { o.Language = ParseLanguage(v); }}},
     };
     return flags;
 }
@@ -125,6 +136,8 @@ std::string Usage() {
            "  --autoplay            a bot steers the mouse with swipes\n"
            "  --game-seconds S      stop after S seconds of game time\n"
            "  --stats-json FILE     write the RunSandbox scene's run figures as JSON at the end\n"
+           "  --lang CODE           show the texts in this language (de, es, fr, it; default:\n"
+           "                        the one of LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
            "  --help                show this text\n";
 }
 

@@ -38,6 +38,8 @@ struct Options {
     std::optional<double> GameSeconds;
     // Where the RunSandbox scene writes the figures of its runs at the end.
     std::optional<std::string> StatsJson;
+    // The language to show ("de", "fr_FR"), in place of the one the environment names.
+    std::optional<std::string> Language;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message

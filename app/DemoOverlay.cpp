@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/input/Screen.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Gui.h"
 #include "engine/render/GuiSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/Time.h"
 
 namespace mm::app {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -13,7 +14,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 
 namespace mm::app {
 

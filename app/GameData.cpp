@@ -16,6 +16,7 @@ GameData::GameData(const Options& options, const std::filesystem::path& assets, 
     platform.dataDirectory = options.DataDir;
     platform.deviceId = options.DeviceId;
     platform.assetsDirectory = assets;
+    platform.language = options.Language;
     PlatformServices& services =
         PlatformServices::Install(PlatformServices::CreateDesktop(platform));
     Log::OpenFile(services.FileLocations().PersistentDataPath() / LogFileName);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "engine/scene/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace mm::app {
 

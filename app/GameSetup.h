@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace mm {
 class Engine;

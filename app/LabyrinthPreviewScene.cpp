@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/application/DefaultBuilders.h"

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/JsonTemplate.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -11,12 +14,9 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/JsonTemplate.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "game/input/IInputImplementator.h"
 #include "game/input/InputListener.h"
 #include "game/run/Player.h"

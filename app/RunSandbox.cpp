@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/application/ILevelPreset.h"
 #include "game/effects/BlinkingBase.h"

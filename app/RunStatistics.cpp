@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Application.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "game/application/Milestone.h"
 #include "game/collidables/CoinBehavior.h"
 #include "game/labyrinth/LabyrinthBox.h"

@@ -9,14 +9,16 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoOverlay.h"
+#include "app/ActionBarPreviewScene.h"
 #include "app/DemoScene.h"
 #include "app/DemoTapSound.h"
 #include "app/GameData.h"
 #include "app/GameSetup.h"
+#include "app/LabyrinthPreviewScene.h"
 #include "app/MousePreviewScene.h"
 #include "app/RunSandboxScene.h"
-#include "app/LabyrinthPreviewScene.h"
 #include "app/UiDemoScene.h"
+#include "engine/assets/AssetsDirectory.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -31,18 +33,17 @@
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/input/SdlInputBackend.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/PausableClock.h"
+#include "engine/loop/SystemClock.h"
 #include "engine/render/GuiSystem.h"
 #include "engine/render/NullQuadBackend.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/opengl/GlQuadBackend.h"
 #include "engine/render/opengl/GlRenderBackend.h"
-#include "engine/scene/Application.h"
-#include "engine/scene/AssetsDirectory.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/PausableClock.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SystemClock.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/GlContext.h"
 #include "engine/window/PngFile.h"
@@ -97,6 +98,7 @@ void StartScene(mm::Engine& engine, const mm::app::Options& options, mm::app::Ga
     mm::SceneManager& scenes = engine.Scenes();
     mm::app::RegisterDemoScene(scenes, [&setup](mm::Scene&) { AddDemoExtras(setup); });
     mm::app::RegisterUiDemoScene(scenes, setup.Assets());
+    mm::app::RegisterActionBarPreviewScene(scenes, setup.Assets());
     mm::app::RegisterMousePreviewScene(scenes, setup.Assets());
     mm::app::RegisterRunSandboxScene(scenes, setup.Assets(), options, s_botInput);
     mm::app::RegisterLabyrinthPreviewScene(scenes, options.Milestone.value_or("F0"), setup.Assets(),

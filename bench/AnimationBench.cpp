@@ -8,7 +8,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerReader.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm::bench {

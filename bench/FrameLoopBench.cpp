@@ -2,7 +2,7 @@
 
 #include "AllocationCounter.h"
 #include "engine/core/Log.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm::bench {

@@ -4,12 +4,12 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/Font.h"
 #include "engine/render/Gui.h"
 #include "engine/render/GuiSystem.h"
 #include "engine/render/NullQuadBackend.h"
 #include "engine/render/TextLayout.h"
-#include "engine/scene/HeadlessRunner.h"
 
 namespace mm::bench {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "game/application/LevelPreset.h"
 #include "game/labyrinth/ContainerProperties.h"
 #include "game/labyrinth/LabyrinthBuilder.h"

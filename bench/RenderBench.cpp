@@ -4,13 +4,13 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/TemplateReader.h"
+#include "engine/loop/HeadlessRunner.h"
 
 namespace mm::bench {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/NullQuadBackend.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

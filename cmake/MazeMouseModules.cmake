@@ -1,5 +1,6 @@
-# mm_module(NAME DIR DEPS...): a library of every .cpp in DIR (header-only when there is none),
-# linked publicly against DEPS. Includes are written from the repository root.
+# mm_module(NAME DIRS DEPS...): a library of every .cpp in DIRS (one folder, or a list of folders
+# that call each other; header-only when there is none), linked publicly against DEPS. Includes
+# are written from the repository root.
 function(mm_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -20,8 +21,10 @@ function(mm_precompile target)
     endif()
 endfunction()
 
-function(mm_module name dir)
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+function(mm_module name dirs)
+    list(TRANSFORM dirs PREPEND ${CMAKE_SOURCE_DIR}/)
+    list(TRANSFORM dirs APPEND /*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${dirs})
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm {

@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationEventRegistry.h"
 
-#include "engine/scene/LogCurrentException.h"
+#include "engine/core/LogCurrentException.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm {

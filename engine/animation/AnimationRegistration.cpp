@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerReader.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SettingValue.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SettingValue.h"
 
 namespace mm {
 

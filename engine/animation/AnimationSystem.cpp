@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/LogCurrentException.h"
-#include "engine/scene/Time.h"
+#include "engine/core/LogCurrentException.h"
+#include "engine/loop/Time.h"
 
 namespace mm {
 

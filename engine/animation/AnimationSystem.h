@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/EngineSystem.h"
+#include "engine/loop/EngineSystem.h"
 
 namespace mm {
 

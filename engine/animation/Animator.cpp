@@ -9,8 +9,8 @@
 #include "engine/animation/StringToHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/loop/Engine.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm {

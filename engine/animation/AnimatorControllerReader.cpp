@@ -6,8 +6,8 @@
 #include <map>
 #include <string_view>
 
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/LoadError.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/LoadError.h"
 
 namespace mm {
 

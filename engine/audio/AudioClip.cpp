@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/assets/LoadError.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/RegularFile.h"
-#include "engine/scene/LoadError.h"
 
 namespace mm {
 

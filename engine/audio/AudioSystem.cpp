@@ -4,8 +4,8 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 
 namespace mm {
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/IAudioBackend.h"
 #include "engine/core/ListenerId.h"
-#include "engine/scene/EngineSystem.h"
+#include "engine/loop/EngineSystem.h"
 
 namespace mm {
 

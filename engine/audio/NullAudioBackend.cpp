@@ -1,7 +1,7 @@
 #include "engine/audio/NullAudioBackend.h"
 
 #include "engine/audio/NullAudioVoice.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 
 namespace mm {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/audio/IAudioBackend.h"
-#include "engine/scene/PausableClock.h"
+#include "engine/loop/PausableClock.h"
 
 namespace mm {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio/IAudioVoice.h"
-#include "engine/scene/PausableClock.h"
+#include "engine/loop/PausableClock.h"
 
 namespace mm {
 

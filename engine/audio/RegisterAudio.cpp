@@ -1,8 +1,8 @@
 #include "engine/audio/RegisterAudio.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace mm {
 

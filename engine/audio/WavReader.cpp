@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/scene/LoadError.h"
+#include "engine/assets/LoadError.h"
 
 namespace mm {
 

@@ -49,6 +49,16 @@ public:
         return false;
     }
 
+    // Whether `id` names a listener of this event that has not been removed.
+    bool HasListener(ListenerId id) const {
+        for (const auto& entry : _entries) {
+            if (entry->id == id && !entry->removed) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void RemoveAllListeners() {
         for (const auto& entry : _entries) {
             if (!entry->removed) {

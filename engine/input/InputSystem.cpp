@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/input/Screen.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 
 namespace mm {
 

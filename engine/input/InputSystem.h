@@ -8,7 +8,7 @@
 #include "engine/input/KeyTracker.h"
 #include "engine/input/Resolution.h"
 #include "engine/input/TouchTracker.h"
-#include "engine/scene/EngineSystem.h"
+#include "engine/loop/EngineSystem.h"
 
 namespace mm {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SettingValue.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SettingValue.h"
 
 namespace mm {
 

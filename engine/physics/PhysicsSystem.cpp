@@ -8,15 +8,15 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/LogCurrentException.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerOverlapAlgorithm.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/LogCurrentException.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 
 namespace mm {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
+#include "engine/loop/EngineSystem.h"
 #include "engine/physics/ContactPoint.h"
-#include "engine/scene/EngineSystem.h"
 #include "engine/scene/Ref.h"
 
 class btBroadphaseInterface;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/EngineSystem.h"
+#include "engine/loop/EngineSystem.h"
 
 namespace mm {
 

@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/AnalyticsService.h"
+#include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LeaderboardService.h"
@@ -19,11 +21,23 @@ std::unique_ptr<PlatformServices>& Installed() {
     return s_installed;
 }
 
+// The `--lang` flag over the environment; a flag that names no locale is logged and left out.
+DeviceLocale LocaleOf(const PlatformOptions& options) {
+    if (options.language) {
+        if (auto locale = DeviceLocale::Parse(*options.language)) {
+            return *locale;
+        }
+        Log::Warning("\"" + *options.language + "\" is no language code; the environment's holds");
+    }
+    return DeviceLocale::FromEnvironment();
+}
+
 }  // namespace
 
 PlatformServices::PlatformServices(Parts parts) : _parts(std::move(parts)) {
     if (!_parts.mainThread || _parts.deviceId.empty() || !_parts.storedSettings ||
-        !_parts.remoteConfig || !_parts.analytics || !_parts.leaderboard || !_parts.http) {
+        !_parts.remoteConfig || !_parts.analytics || !_parts.leaderboard || !_parts.http ||
+        !_parts.urlOpener || !_parts.ads) {
         throw std::invalid_argument(
             "PlatformServices: every part (queue, device id and services) must be given");
     }
@@ -41,14 +55,19 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateDesktop(const Platform
                                              LeaderboardService::OperatingSystemUserName());
     auto analytics = std::make_unique<AnalyticsService>(
         data / AnalyticsService::FileName, DeviceIdentifier::Derived(deviceId, "analytics"));
+    auto remoteConfig = std::make_unique<mm::RemoteConfig>(data / mm::RemoteConfig::FileName);
+    auto ads = std::make_unique<AdSdk>(AdSdkSettings::FromRemoteConfig(*remoteConfig));
     Parts parts{std::move(mainThread),
                 std::move(files),
                 std::move(deviceId),
                 std::make_unique<mm::StoredSettings>(data / mm::StoredSettings::FileName),
-                std::make_unique<mm::RemoteConfig>(data / mm::RemoteConfig::FileName),
+                std::move(remoteConfig),
                 std::move(analytics),
                 std::move(leaderboard),
-                std::make_unique<HttpClient>(options.http)};
+                std::make_unique<HttpClient>(options.http),
+                LocaleOf(options),
+                std::make_unique<DesktopUrlOpener>(),
+                std::move(ads)};
     return std::make_unique<PlatformServices>(std::move(parts));
 }
 

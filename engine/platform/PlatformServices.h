@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/DeviceLocale.h"
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpSettings.h"
 #include "engine/platform/IAnalyticsService.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/ILeaderboardService.h"
 #include "engine/platform/IRemoteConfig.h"
 #include "engine/platform/IStoredSettings.h"
+#include "engine/platform/IUrlOpener.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace mm {
@@ -21,6 +24,7 @@ struct PlatformOptions {
     std::optional<std::string> deviceId;  // the `--device-id` flag
     std::filesystem::path assetsDirectory{"assets"};
     HttpSettings http;
+    std::optional<std::string> language;  // the `--lang` flag; none: the environment's locale
 };
 
 // The platform services of the process, reached through Instance(). The application installs
@@ -37,13 +41,17 @@ public:
         std::unique_ptr<IAnalyticsService> analytics;
         std::unique_ptr<ILeaderboardService> leaderboard;
         std::unique_ptr<IHttpClient> http;
+        DeviceLocale locale;
+        std::unique_ptr<IUrlOpener> urlOpener;
+        std::unique_ptr<AdSdk> ads;
     };
 
     // Every part must be there (std::invalid_argument otherwise).
     explicit PlatformServices(Parts parts);
 
     // This machine's services, with their files in the data directory. The local player is the
-    // operating system's user; ids kept in the clear are derived from the device identifier.
+    // operating system's user; ids kept in the clear are derived from the device identifier;
+    // the ad SDK is the house-advert SDK with the remote settings' "AdSdk.*".
     [[nodiscard]] static std::unique_ptr<PlatformServices> CreateDesktop(
         const PlatformOptions& options);
 
@@ -57,11 +65,15 @@ public:
     const Files& FileLocations() const { return _parts.files; }
     // Never empty (DeviceIdentifier).
     const std::string& DeviceId() const { return _parts.deviceId; }
+    // The language the device is set to (its system language and locale code).
+    const DeviceLocale& Locale() const { return _parts.locale; }
     IStoredSettings& StoredSettings() { return *_parts.storedSettings; }
     IRemoteConfig& RemoteConfig() { return *_parts.remoteConfig; }
     IAnalyticsService& Analytics() { return *_parts.analytics; }
     ILeaderboardService& Leaderboard() { return *_parts.leaderboard; }
     IHttpClient& Http() { return *_parts.http; }
+    IUrlOpener& UrlOpener() { return *_parts.urlOpener; }
+    AdSdk& Ads() { return *_parts.ads; }
 
 private:
     // The queue is the first member of Parts, so it is destroyed after the services that post

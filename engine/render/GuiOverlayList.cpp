@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/LogCurrentException.h"
+#include "engine/core/LogCurrentException.h"
 
 namespace mm {
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/loop/EngineSystem.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/GuiContext.h"
 #include "engine/render/GuiOverlayHandle.h"
 #include "engine/render/IQuadBackend.h"
-#include "engine/scene/EngineSystem.h"
 
 namespace mm {
 

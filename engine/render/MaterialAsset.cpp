@@ -1,9 +1,9 @@
 #include "engine/render/MaterialAsset.h"
 
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/LoadError.h"
-#include "engine/scene/ReadContext.h"
-#include "engine/scene/SettingValue.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/LoadError.h"
+#include "engine/assets/ReadContext.h"
+#include "engine/assets/SettingValue.h"
 
 namespace mm {
 

@@ -1,12 +1,12 @@
 #include "engine/render/MeshAsset.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/LoadError.h"
+#include "engine/assets/ReadContext.h"
+#include "engine/assets/SettingValue.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshPrimitives.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/LoadError.h"
-#include "engine/scene/ReadContext.h"
-#include "engine/scene/SettingValue.h"
 
 namespace mm {
 

@@ -1,12 +1,12 @@
 #include "engine/render/RenderRegistration.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace mm {
 

@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogCurrentException.h"
 #include "engine/input/Screen.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/ImageEffect.h"
@@ -18,9 +20,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/ComponentCast.h"
-#include "engine/scene/LogCurrentException.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/window/PngFile.h"
 

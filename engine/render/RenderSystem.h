@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/loop/EngineSystem.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/RenderStatistics.h"
 #include "engine/render/SceneContents.h"
-#include "engine/scene/EngineSystem.h"
 
 namespace mm {
 

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SettingValue.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SettingValue.h"
 
 namespace mm {
 

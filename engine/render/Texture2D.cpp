@@ -5,10 +5,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/LoadError.h"
 
 namespace mm {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/loop/Engine.h"
 
 namespace mm {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/TaskHandle.h"
+#include "engine/tasks/FrameTask.h"
+#include "engine/tasks/TaskHandle.h"
 
 namespace mm {
 

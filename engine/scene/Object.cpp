@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/Demangle.h"
-#include "engine/scene/Engine.h"
+#include "engine/loop/Engine.h"
 
 namespace mm {
 

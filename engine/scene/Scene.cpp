@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/scene/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/LogCurrentException.h"
+#include "engine/core/LogCurrentException.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 
 namespace mm {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/assets/SettingValue.h"
 #include "engine/render/TextAnchor.h"
-#include "engine/scene/SettingValue.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"

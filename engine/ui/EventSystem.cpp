@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/LogCurrentException.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentCast.h"
-#include "engine/scene/LogCurrentException.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

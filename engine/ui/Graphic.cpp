@@ -1,8 +1,8 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

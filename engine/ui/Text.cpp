@@ -132,13 +132,17 @@ const TextMesh& Text::Mesh() {
     return _mesh;
 }
 
+Vector2 Text::PreferredSizeOf(std::string_view text, bool wrap) const {
+    return TextGenerator::PreferredSize(text, Settings(),
+                                        wrap && _horizontal == HorizontalWrapMode::Wrap);
+}
+
 float Text::PreferredWidth() {
-    return TextGenerator::PreferredSize(_text, Settings(), false).x;
+    return PreferredSizeOf(_text, false).x;
 }
 
 float Text::PreferredHeight() {
-    return TextGenerator::PreferredSize(_text, Settings(), _horizontal == HorizontalWrapMode::Wrap)
-        .y;
+    return PreferredSizeOf(_text, true).y;
 }
 
 void Text::Draw(Canvas2D& canvas, const Color& tint) {

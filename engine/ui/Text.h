@@ -63,6 +63,8 @@ protected:
     // Builds the mesh; an override may build from a rewritten text and edit the vertices.
     virtual void OnPopulateMesh(TextMesh& mesh);
     TextMesh Generate(std::string_view text) const;
+    // The laid-out size of `text` with these settings, wrapped at the rectangle when `wrap`.
+    Vector2 PreferredSizeOf(std::string_view text, bool wrap) const;
 
 private:
     TextGenerationSettings Settings() const;

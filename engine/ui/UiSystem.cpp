@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/LogCurrentException.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/LogCurrentException.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

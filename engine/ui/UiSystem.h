@@ -4,9 +4,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/loop/EngineSystem.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/IQuadBackend.h"
-#include "engine/scene/EngineSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutPlan.h"
 

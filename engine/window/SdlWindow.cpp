@@ -6,7 +6,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/input/SdlInputBackend.h"
-#include "engine/scene/Application.h"
+#include "engine/loop/Application.h"
 
 namespace mm {
 

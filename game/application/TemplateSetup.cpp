@@ -1,6 +1,6 @@
 #include "game/application/TemplateSetup.h"
 
-#include "engine/scene/JsonTemplate.h"
+#include "engine/assets/JsonTemplate.h"
 #include "game/application/LevelPreset.h"
 #include "game/labyrinth/TemplateStore.h"
 

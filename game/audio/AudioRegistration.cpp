@@ -1,6 +1,6 @@
 #include "game/audio/AudioRegistration.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "game/audio/AudioController.h"
 
 namespace mm::game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/FrameTask.h"
 #include "game/audio/IMediator.h"
 
 namespace mm::game {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/FrameTask.h"
+#include "engine/tasks/FrameTask.h"
 
 namespace mm::game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "game/effects/ChangeColor.h"
 #include "game/effects/EmissiveOscillator.h"
 #include "game/effects/FrameCycler.h"

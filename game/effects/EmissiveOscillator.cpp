@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Color.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 
 namespace mm::game {
 

@@ -1,7 +1,7 @@
 #include "game/effects/SimpleRotate.h"
 
 #include "engine/core/Quaternion.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace mm::game {

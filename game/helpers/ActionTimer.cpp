@@ -1,7 +1,7 @@
 #include "game/helpers/ActionTimer.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/loop/Engine.h"
 #include "game/helpers/ComponentHelper.h"
 
 namespace mm::game {

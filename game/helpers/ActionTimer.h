@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TaskHandle.h"
+#include "engine/tasks/FrameTask.h"
+#include "engine/tasks/TaskHandle.h"
 
 namespace mm::game {
 

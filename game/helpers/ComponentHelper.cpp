@@ -7,11 +7,11 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 #include "game/helpers/ApplicationError.h"
 
 namespace mm::game {
@@ -110,6 +110,18 @@ float ComponentHelper::GetLocalExtentOnZ(const SceneObject& object) {
         throw ApplicationError("No Mesh found on " + object.ToString());
     }
     return bounds.extents.z * object.GetTransform().LossyScale().z;
+}
+
+bool ComponentHelper::IsActiveBelow(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* current = &object; current != nullptr; current = current->Parent()) {
+        if (!current->ActiveSelf()) {
+            return false;
+        }
+        if (current == &root) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ComponentHelper::SetActive(Component& component, bool active) {

@@ -8,14 +8,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TaskHandle.h"
+#include "engine/tasks/FrameTask.h"
+#include "engine/tasks/TaskHandle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 namespace mm::game {
 
@@ -52,6 +52,11 @@ public:
     // animator is destroyed.
     static FrameTask WaitForAnimationFinish(Animator& machine, int layerIndex,
                                             std::string animationName);
+
+    // Whether `object` and every object from it up to `root` are set active. In a creation hook
+    // this is what "active descendant" means: the children's hierarchy flags are set after the
+    // creation hook of their parent.
+    static bool IsActiveBelow(const SceneObject& object, const SceneObject& root);
 
     static void SetActive(Component& component, bool active);
     // Sets the button's object active or not, then shows its target graphic at rest: the tint of a

@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 namespace mm::game {
 
-// The swipe listener, the swipe area (with the settings scenes give it) and the on-screen
-// steering buttons.
+// The swipe and pinch listeners, the swipe area (with the settings scenes give it), the on-screen
+// steering buttons, the back key and the screen's listeners and adapters.
 void RegisterInputComponents(ComponentRegistry& registry);
 
 }  // namespace mm::game

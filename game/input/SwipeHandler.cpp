@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 #include "game/input/InputListener.h"
 
 namespace mm::game {

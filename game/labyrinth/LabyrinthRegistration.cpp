@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/BuildContext.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/LoadError.h"
+#include "engine/assets/SettingValue.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
-#include "engine/scene/BuildContext.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/LoadError.h"
-#include "engine/scene/SettingValue.h"
 #include "game/labyrinth/Container.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthForrest.h"

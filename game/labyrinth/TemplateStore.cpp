@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Stopwatch.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/Resources.h"
 #include "game/collidables/CoinBehavior.h"
 #include "game/labyrinth/LabyrinthObject.h"
 #include "game/labyrinth/PathObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/FrameTask.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/Notification.h"
 

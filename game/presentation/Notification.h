@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/FrameTask.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/PopUp.h"
 

@@ -64,6 +64,16 @@ TaskHandle PopUps::ShowCollected(std::string message) {
                                    });
 }
 
+Message* PopUps::ShowMessage(Message::MessageContent content) {
+    Message* dialog = Instance()._messageScreen.Get();
+    if (dialog == nullptr) {
+        Log::Error("PopUps: the scene has no Message dialog");
+        return nullptr;
+    }
+    dialog->Show(std::move(content));
+    return dialog;
+}
+
 FrameTask PopUps::StopAll() {
     return StopAllRoutine(Ref<PopUps>(Instance()));
 }
@@ -76,6 +86,7 @@ void PopUps::Awake() {
     _loading = GetComponentInChildren<Loading>(true);
     _collected = GetComponentInChildren<CollectIndicator>(true);
     _gameOver = GetComponentInChildren<GameOver>(true);
+    _messageScreen = GetComponentInChildren<Message>(true);
 }
 
 template <class T>

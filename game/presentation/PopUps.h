@@ -4,13 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/FrameTask.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TaskHandle.h"
+#include "engine/tasks/FrameTask.h"
+#include "engine/tasks/TaskHandle.h"
 #include "game/helpers/SceneSingleton.h"
 #include "game/presentation/CollectIndicator.h"
 #include "game/presentation/GameOver.h"
 #include "game/presentation/Loading.h"
+#include "game/presentation/Message.h"
 #include "game/presentation/Notification.h"
 
 namespace mm::game {
@@ -37,8 +38,14 @@ public:
     // The collect indicator supplies its own show condition.
     static TaskHandle ShowCollected(std::string message);
 
+    // Shows the message dialog at once, over whatever notification holds the slot, which it
+    // leaves alone. The caller watches the answer through the dialog's IsShown (hold it as a
+    // Ref across frames); null, with an error logged, on a scene without a dialog.
+    static Message* ShowMessage(Message::MessageContent content);
+
     // For the caller to run: drops every waiting and showing request, stops the notification in
-    // the slot, waits while it still reads as shown and ends with the slot empty.
+    // the slot, waits while it still reads as shown and ends with the slot empty. The message
+    // dialog is not touched.
     static FrameTask StopAll();
 
 protected:
@@ -59,6 +66,7 @@ private:
     Ref<Loading> _loading;
     Ref<CollectIndicator> _collected;
     Ref<GameOver> _gameOver;
+    Ref<Message> _messageScreen;
 };
 
 }  // namespace mm::game

@@ -1,18 +1,69 @@
 #include "game/presentation/PresentationRegistration.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SettingValue.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/EnumSetting.h"
+#include "game/presentation/ActionBar.h"
 #include "game/presentation/CollectIndicator.h"
 #include "game/presentation/Error.h"
 #include "game/presentation/GameOver.h"
 #include "game/presentation/Info.h"
 #include "game/presentation/Loading.h"
+#include "game/presentation/MenuController.h"
+#include "game/presentation/Message.h"
+#include "game/presentation/MoreText.h"
+#include "game/presentation/Page.h"
 #include "game/presentation/PopUp.h"
 #include "game/presentation/PopUps.h"
+#include "game/presentation/ToggleButton.h"
 #include "game/presentation/Warning.h"
+
+namespace mm {
+
+// An icon of a rich text: {"name": "[coin]", "sprite": "CheeseCoin", "offset": [0, 4],
+// "scale": [1, 1]}; offset and scale may be left out.
+template <>
+struct SettingValue<game::MoreText::Icon> {
+    static game::MoreText::Icon Read(const nlohmann::json& value, ReadContext& context) {
+        if (!value.is_object() || !value.contains("name") || !value.contains("sprite")) {
+            throw SettingError("expected an icon {\"name\", \"sprite\", \"offset\", \"scale\"}");
+        }
+        game::MoreText::Icon icon;
+        icon.name = SettingValue<std::string>::Read(value["name"], context);
+        icon.sprite = SettingValue<std::shared_ptr<Sprite>>::Read(value["sprite"], context);
+        if (value.contains("offset")) {
+            icon.offset = SettingValue<Vector2>::Read(value["offset"], context);
+        }
+        if (value.contains("scale")) {
+            icon.scale = SettingValue<Vector2>::Read(value["scale"], context);
+        }
+        return icon;
+    }
+};
+
+}  // namespace mm
 
 namespace mm::game {
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
+    registry.Add<Page>("Page")
+        .Setting<std::string>("Title",
+                              [](Page& page, const std::string& title) { page.SetTitle(title); })
+        .Setting<bool>("interactable", [](Page& page, bool value) { page.SetInteractable(value); })
+        .Setting<Selectable::Transition>(
+            "transition",
+            [](Page& page, Selectable::Transition value) { page.SetTransition(value); })
+        .Animatable<bool>(
+            "interactable", [](const Page& page) { return page.Interactable(); },
+            [](Page& page, bool value) { page.SetInteractable(value); });
+    registry.Add<MenuController>("MenuController")
+        .Setting<Ref<Menu>>("First", [](MenuController& c, Ref<Menu> menu) { c.First = menu; })
+        .Setting<std::vector<Ref<Menu>>>(
+            "Menus",
+            [](MenuController& c, std::vector<Ref<Menu>> menus) { c.Menus = std::move(menus); });
     registry.Add<PopUp>("PopUp");
     registry.Add<Loading>("Loading");
     registry.Add<Info>("Info");
@@ -28,7 +79,18 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Setting<Ref<Image>>("snap", [](GameOver& g, Ref<Image> image) { g.SetSnap(image.Get()); })
         .Setting<Ref<Image>>("timeout",
                              [](GameOver& g, Ref<Image> image) { g.SetTimeout(image.Get()); });
+    registry.Add<ActionBar>("ActionBar");
+    registry.Add<Message>("Message");
     registry.Add<PopUps>("PopUps");
+    registry.Add<ToggleButton>("ToggleButton").Extends(registry.Get("Toggle"));
+    registry.Add<MoreText>("MoreText")
+        .Extends(registry.Get("Text"))
+        .Setting<std::vector<MoreText::Icon>>(
+            "icons", [](MoreText& t, std::vector<MoreText::Icon> icons) { t.Icons = icons; })
+        .Setting<float>("iconScale", [](MoreText& t, float scale) { t.IconScale = scale; })
+        .Setting<Vector2>("iconOffset", [](MoreText& t, Vector2 offset) { t.IconOffset = offset; })
+        .Setting<Color>("linkColor",
+                        [](MoreText& t, const Color& colour) { t.LinkColor = colour; });
 }
 
 }  // namespace mm::game

@@ -5,10 +5,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Mathf.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/effects/AnimationNames.h"
 #include "game/effects/BlinkingBase.h"

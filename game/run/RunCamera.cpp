@@ -1,8 +1,8 @@
 #include "game/run/RunCamera.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/helpers/Utility.h"
 

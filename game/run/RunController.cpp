@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/JsonTemplate.h"
 #include "engine/core/Mathf.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/ILevelPreset.h"

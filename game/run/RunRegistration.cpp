@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/TypeName.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "game/collidables/CoinBehavior.h"
 #include "game/run/Branch.h"
 #include "game/run/CoinCombo1.h"

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "app/GameSetup.h"
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/LoadError.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/LoadError.h"
-#include "engine/scene/SceneFile.h"
-#include "engine/scene/TemplateReader.h"
+#include "engine/loop/HeadlessRunner.h"
 
 namespace {
 

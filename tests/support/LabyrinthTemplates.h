@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderRegistration.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/TemplateReader.h"
 #include "game/labyrinth/LabyrinthRegistration.h"
 #include "game/run/RunRegistration.h"
 

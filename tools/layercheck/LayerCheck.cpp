@@ -142,16 +142,18 @@ void LayerCheck::CheckGraph() {
                             ": the libraries depend on each other in a cycle: " + Chain(cycle));
     }
     for (const auto& [name, target] : _graph.Targets()) {
-        if (target.IsLibrary && !fs::is_directory(_root / target.Folder)) {
-            _problems.push_back(target.DeclaredAt + ": the folder \"" + target.Folder + "\" of " +
-                                name + " does not exist");
+        for (const std::string& folder : target.Folders) {
+            if (target.IsLibrary && !fs::is_directory(_root / folder)) {
+                _problems.push_back(target.DeclaredAt + ": the folder \"" + folder + "\" of " +
+                                    name + " does not exist");
+            }
         }
-        if (!target.IsLibrary || !IsUnder(target.Folder, "engine")) {
+        if (!target.IsLibrary || !IsUnder(target.Folders.front(), "engine")) {
             continue;
         }
         for (const TargetGraph::Dependency& dependency : target.Dependencies) {
             const Target& used = *_graph.Find(dependency.Name);
-            if (used.IsLibrary && IsUnder(used.Folder, "game")) {
+            if (used.IsLibrary && IsUnder(used.Folders.front(), "game")) {
                 _problems.push_back(target.DeclaredAt + ": the engine library " + name +
                                     " links the game library " + used.Name +
                                     ": engine/ never uses game/");

@@ -47,6 +47,17 @@ std::string SourceFolder(const CMakeCommand& command, const std::string& folder)
     return folder;
 }
 
+// The folders of mm_module or mm_tests: one, or a CMake list of several ("a;b").
+std::vector<std::string> Folders(const std::string& argument) {
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    for (std::size_t end; (end = argument.find(';', start)) != std::string::npos; start = end + 1) {
+        folders.push_back(Normal(argument.substr(start, end - start)));
+    }
+    folders.push_back(Normal(argument.substr(start)));
+    return folders;
+}
+
 bool IsImportedOrAlias(const CMakeCommand& command) {
     return std::any_of(command.Arguments.begin(), command.Arguments.end(),
                        [](const std::string& a) { return a == "IMPORTED" || a == "ALIAS"; });
@@ -64,12 +75,12 @@ void TargetGraph::Add(const std::string& file, const std::string& folder,
         const std::string at = file + ":" + std::to_string(command.Line);
         const bool module = command.Name == "mm_module";
         if ((module || command.Name == "mm_tests") && arguments.size() >= 2) {
-            Declare({arguments[0], module, Normal(arguments[1]), at});
+            Declare({arguments[0], module, Folders(arguments[1]), at});
             Link(command);
         } else if ((command.Name == "add_executable" || command.Name == "add_library") &&
                    !IsImportedOrAlias(command)) {
             Declare(
-                {arguments[0], command.Name == "add_library", SourceFolder(command, folder), at});
+                {arguments[0], command.Name == "add_library", {SourceFolder(command, folder)}, at});
         } else if (command.Name == "target_link_libraries") {
             Link(command);
         }
@@ -111,18 +122,20 @@ std::vector<std::string> TargetGraph::Finish() {
         }
         Target& target = _targets[declaration.Name];
         target.IsLibrary = declaration.IsLibrary;
-        target.Folder = declaration.Folder;
+        target.Folders = declaration.Folders;
         target.DeclaredAt = declaration.DeclaredAt;
     }
     std::erase_if(_targets, [&](const auto& entry) { return !declared.contains(entry.first); });
     for (auto& [name, target] : _targets) {
         std::erase_if(target.Dependencies,
                       [&](const Dependency& d) { return !_targets.contains(d.Name); });
-        const auto [owner, fresh] = _owners.emplace(target.Folder, &target);
-        if (!fresh) {
-            problems.push_back(target.DeclaredAt + ": " + name + " and " + owner->second->Name +
-                               " (" + owner->second->DeclaredAt + ") both take the folder \"" +
-                               target.Folder + "\"");
+        for (const std::string& folder : target.Folders) {
+            const auto [owner, fresh] = _owners.emplace(folder, &target);
+            if (!fresh) {
+                problems.push_back(target.DeclaredAt + ": " + name + " and " + owner->second->Name +
+                                   " (" + owner->second->DeclaredAt + ") both take the folder \"" +
+                                   folder + "\"");
+            }
         }
     }
     return problems;

@@ -10,7 +10,7 @@
 namespace mm::tools {
 
 // The build's targets as the CMake files declare them: libraries (`mm_module`, `add_library`) and
-// executables (`mm_tests`, `add_executable`), each owning one folder of the repository, with
+// executables (`mm_tests`, `add_executable`), each owning folders of the repository, with
 // the targets they link. Names that are not targets of the repository (packages) are left out.
 class TargetGraph {
 public:
@@ -22,8 +22,8 @@ public:
     struct Target {
         std::string Name;
         bool IsLibrary = false;
-        std::string Folder;      // relative to the root, "/"-separated
-        std::string DeclaredAt;  // "CMakeLists.txt:12"
+        std::vector<std::string> Folders;  // relative to the root, "/"-separated
+        std::string DeclaredAt;            // "CMakeLists.txt:12"
         std::vector<Dependency> Dependencies;
     };
 
@@ -48,7 +48,7 @@ private:
     struct Declaration {
         std::string Name;
         bool IsLibrary;
-        std::string Folder;
+        std::vector<std::string> Folders;
         std::string DeclaredAt;
     };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "tools/spritegen/AdPosters.h"
 #include "tools/spritegen/SpritePainter.h"
 
 namespace mm::tools {
@@ -134,6 +135,14 @@ std::vector<GeneratedSprite> SpriteSet::All() {
     sprites.push_back(SwipeHint("SwipeLeft", {96, 64}, {20, 64}));
     sprites.push_back(SwipeHint("SwipeRight", {32, 64}, {108, 64}));
     sprites.push_back(SwipeHint("SwipeUp", {64, 100}, {64, 18}));
+    sprites.push_back(Paint(
+        "RoundButton",
+        [](SpritePainter& p) {
+            p.Fill(P::Circle({96, 101}, 88), {0, 0, 0, 0.3f});
+            p.Fill(P::Circle({96, 94}, 88), {0.82f, 0.82f, 0.82f});
+            p.Fill(P::Circle({96, 94}, 81), White);
+        },
+        192));
     sprites.push_back(Paint("PanelFrame",
                             [](SpritePainter& p) {
                                 p.Fill(P::RoundedRect({0, 0}, {96, 96}, 24), {0.85f, 0.85f, 0.85f});
@@ -146,6 +155,9 @@ std::vector<GeneratedSprite> SpriteSet::All() {
                                 p.Fill(P::RoundedRect({0, 0}, {96, 90}, 30), White);
                             },
                             96, {40, 40, 40, 40}));
+    for (GeneratedSprite& poster : AdPosters::All()) {
+        sprites.push_back(std::move(poster));
+    }
     return sprites;
 }
 

@@ -7,8 +7,9 @@
 namespace mm::tools {
 
 // The interface's pictures: the cheese coin of the currency, sound on and off, ranking,
-// privacy, back, quit, the snap and time-out pictures, swipe hints left, right and up, and the
-// panel and button frames. Icons are white so that an image's colour tints them.
+// privacy, back, quit, the snap and time-out pictures, swipe hints left, right and up, the round
+// button of the action bar, the panel and button frames, and the house adverts' posters. Icons
+// are white so that an image's colour tints them.
 class SpriteSet {
 public:
     static std::vector<GeneratedSprite> All();

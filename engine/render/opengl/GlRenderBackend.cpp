@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/render/opengl/GlShaderSources.h"
-#include "engine/scene/AssetStore.h"
 
 namespace mm {
 

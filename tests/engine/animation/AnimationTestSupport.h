@@ -11,9 +11,9 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerReader.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm::test {

@@ -6,9 +6,9 @@
 
 #include "AnimationTestSupport.h"
 #include "engine/animation/AnimationRegistration.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/LoadError.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/LoadError.h"
 
 namespace mm::test {
 namespace {

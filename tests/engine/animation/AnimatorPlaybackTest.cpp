@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "AnimationTestSupport.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 
 namespace mm::test {
 namespace {

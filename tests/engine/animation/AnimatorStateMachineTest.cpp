@@ -3,7 +3,7 @@
 
 #include "AnimationTestSupport.h"
 #include "engine/animation/StringToHash.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 
 namespace mm::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestSupport.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Time.h"
 
 namespace mm::test {
 namespace {

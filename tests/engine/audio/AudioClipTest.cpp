@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/LoadError.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/LoadError.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm {

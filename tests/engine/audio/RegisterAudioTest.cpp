@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/BuildContext.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/LoadError.h"
+#include "engine/assets/ReadContext.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RegisterAudio.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/BuildContext.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/LoadError.h"
-#include "engine/scene/ReadContext.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm {

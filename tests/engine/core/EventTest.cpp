@@ -24,10 +24,13 @@ TEST(EventTest, CallsListenersInOrderAndRemovesById) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a1x", "b1x", "c1x"}));
     EXPECT_EQ(event.ListenerCount(), 3u);
 
+    EXPECT_TRUE(event.HasListener(a));
     EXPECT_TRUE(event.RemoveListener(a));
+    EXPECT_FALSE(event.HasListener(a));
     EXPECT_FALSE(event.RemoveListener(a));
     EXPECT_FALSE(event.RemoveListener(ListenerId{}));
     Event<int, const std::string&> other;
+    EXPECT_FALSE(other.HasListener(c));
     EXPECT_FALSE(other.RemoveListener(c));  // ids do not carry over between events
 
     calls.clear();

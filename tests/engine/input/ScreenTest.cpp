@@ -3,7 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 
 namespace mm {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
 #include "engine/input/ScriptedInputBackend.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 
 namespace mm {
 namespace {

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "PhysicsTestSupport.h"
+#include "engine/assets/BuildContext.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/LoadError.h"
+#include "engine/assets/ReadContext.h"
 #include "engine/physics/PhysicsRegistration.h"
-#include "engine/scene/BuildContext.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/LoadError.h"
-#include "engine/scene/ReadContext.h"
 
 namespace mm::test {
 namespace {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm::test {

@@ -52,6 +52,17 @@ TEST_F(PlatformServicesTest, DesktopServicesKeepTheirFilesInTheDataDirectory) {
               _directory.Path() / "assets" / "StreamingAssets");
 }
 
+TEST_F(PlatformServicesTest, TheLanguageFlagOverridesTheEnvironmentWhenItNamesALocale) {
+    PlatformOptions options = Options("device-7");
+    const std::string environment = DeviceLocale::FromEnvironment().LanguageCode();
+    EXPECT_EQ(PlatformServices::CreateDesktop(options)->Locale().LanguageCode(), environment);
+    options.language = "it_IT";
+    EXPECT_EQ(PlatformServices::CreateDesktop(options)->Locale().Language(),
+              SystemLanguage::Italian);
+    options.language = "../it";
+    EXPECT_EQ(PlatformServices::CreateDesktop(options)->Locale().LanguageCode(), environment);
+}
+
 TEST_F(PlatformServicesTest, NothingInstalledIsAProgrammersError) {
     EXPECT_FALSE(PlatformServices::IsInstalled());
     EXPECT_THROW(PlatformServices::Instance(), std::logic_error);

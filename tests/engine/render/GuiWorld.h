@@ -5,10 +5,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/Font.h"
 #include "engine/render/GuiSystem.h"
 #include "engine/render/NullQuadBackend.h"
-#include "engine/scene/HeadlessRunner.h"
 
 namespace mm::test {
 

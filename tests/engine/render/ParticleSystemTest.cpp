@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/Time.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
-#include "engine/scene/Time.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace mm {

@@ -2,15 +2,15 @@
 
 #include <fstream>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/LoadError.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/LoadError.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm {

@@ -4,6 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -11,7 +12,6 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm::test {

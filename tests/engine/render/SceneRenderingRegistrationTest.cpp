@@ -2,17 +2,17 @@
 
 #include <fstream>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/LoadError.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderingRegistration.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/LoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/TemporaryDirectory.h"
 

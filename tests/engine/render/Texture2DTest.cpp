@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/LoadError.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/LoadError.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm {

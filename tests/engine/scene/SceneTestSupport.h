@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mm::test {

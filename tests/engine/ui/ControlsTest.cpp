@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/LoadError.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/LoadError.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/scene/Application.h"
+#include "engine/loop/Application.h"
 #include "engine/window/GlContext.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/SdlWindow.h"

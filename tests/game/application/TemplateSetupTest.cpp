@@ -2,11 +2,11 @@
 
 #include <fstream>
 
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/RenderRegistration.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/Resources.h"
 #include "game/application/LevelPreset.h"
 #include "game/application/TemplateSetup.h"
 #include "game/labyrinth/TemplateStore.h"

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/PlatformServices.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/Time.h"
 #include "game/audio/AudioController.h"
 #include "tests/support/TemporaryDirectory.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"

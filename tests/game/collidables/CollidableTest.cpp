@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "game/collidables/CoinBehavior.h"
 #include "game/run/MouseTrapHammerBehavior.h"
 #include "tests/support/RecordingVisitor.h"

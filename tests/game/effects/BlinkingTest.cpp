@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/effects/RendererBlinking.h"
 #include "game/effects/UiBlinking.h"

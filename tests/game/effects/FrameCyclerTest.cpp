@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "game/effects/FrameCycler.h"
 
 namespace mm::game {

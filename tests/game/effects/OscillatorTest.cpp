@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene/Time.h"
+#include "engine/loop/Time.h"
 #include "game/effects/PositionOscillator.h"
 #include "game/effects/SimpleOscillator.h"
 

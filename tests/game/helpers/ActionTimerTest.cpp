@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/Time.h"
 #include "game/helpers/ActionTimer.h"
 
 namespace mm::game {

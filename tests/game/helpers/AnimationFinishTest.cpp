@@ -7,7 +7,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerReader.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "game/helpers/ComponentHelper.h"
 
 namespace mm::game {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Application.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Time.h"
 #include "game/helpers/ComponentHelper.h"
 
 namespace mm::game {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/helpers/ComponentHelper.h"

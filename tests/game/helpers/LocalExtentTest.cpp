@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "game/helpers/ApplicationError.h"
 #include "game/helpers/ComponentHelper.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "game/helpers/SceneSingleton.h"

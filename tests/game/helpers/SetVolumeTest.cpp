@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/Time.h"
 #include "game/helpers/ComponentHelper.h"
 
 namespace mm::game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/scene/SceneManager.h"
 #include "game/input/InputListener.h"
 

@@ -6,8 +6,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
 #include "engine/input/ScriptedInputBackend.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/Time.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/Time.h"
 
 namespace mm::test {
 

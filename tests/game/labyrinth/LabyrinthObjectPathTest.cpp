@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "game/helpers/ApplicationError.h"
 #include "game/labyrinth/LabyrinthObjectPath.h"
 

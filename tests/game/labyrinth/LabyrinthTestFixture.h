@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
 #include "tests/support/LabyrinthTemplates.h"

@@ -6,10 +6,10 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorControllerReader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/Time.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRegistration.h"

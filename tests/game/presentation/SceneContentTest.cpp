@@ -1,66 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include "engine/animation/AnimationRegistration.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderRegistration.h"
-#include "engine/render/SceneRenderingRegistration.h"
-#include "engine/scene/AssetStore.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRegistration.h"
-#include "game/effects/EffectsRegistration.h"
-#include "game/input/InputRegistration.h"
 #include "game/presentation/PopUps.h"
-#include "game/presentation/PresentationRegistration.h"
 #include "game/run/HitBar.h"
-#include "game/run/RunRegistration.h"
+#include "tests/game/presentation/TemplateWorld.h"
 
 namespace mm::game {
 namespace {
 
-// The interface templates the play scenes are built of, read from the assets folder with the
-// game's component types.
+// The interface templates the play scenes are built of.
 class SceneContentTest : public ::testing::Test {
 protected:
-    SceneContentTest() {
-        RegisterRenderComponents(registry);
-        RegisterSceneRenderingComponents(registry);
-        RegisterAnimationComponents(registry);
-        RegisterUiComponents(registry);
-        RegisterEffectsComponents(registry);
-        RegisterInputComponents(registry);
-        RegisterPresentationComponents(registry);
-        RegisterRunComponents(registry);
-        RegisterRenderAssets(assets);
-        RegisterAnimationAssets(assets);
-        RegisterUiAssets(assets);
-        JsonTemplate::RegisterLoader(assets, registry);
-        runner.GetEngine().AddSystem(std::make_unique<AnimationSystem>(&registry));
-    }
+    SceneObject& Make(const char* name) { return world.Make(name); }
 
-    SceneObject& Make(const char* name) {
-        SceneObject& made = Instantiate(*assets.Get<JsonTemplate>(name));
-        runner.Step();
-        return made;
-    }
-
-    static std::filesystem::path AssetsFolder() {
-        const char* source = std::getenv("MM_SOURCE_DIR");
-        return std::filesystem::path(source != nullptr ? source : ".") / "assets";
-    }
-
-    ComponentRegistry registry;
-    AssetStore assets{AssetsFolder()};
     HeadlessRunner runner;
+    test::TemplateWorld world{runner};
 };
 
 TEST_F(SceneContentTest, ThePopUpsShowTheComboTextAndTheSnapPicture) {

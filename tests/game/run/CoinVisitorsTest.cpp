@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "game/run/ActionVisitor.h"
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"

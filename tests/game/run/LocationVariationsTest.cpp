@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "game/labyrinth/ObstacleTransformVariation.h"
 #include "game/labyrinth/PathObjectPlacement.h"
 #include "game/labyrinth/RangeString.h"

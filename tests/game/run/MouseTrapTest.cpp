@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "game/run/MouseTrap.h"
 #include "tests/support/LabyrinthTemplates.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "game/helpers/Utility.h"
 #include "game/run/RunCamera.h"
 

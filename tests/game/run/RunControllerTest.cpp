@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRegistration.h"
-#include "engine/scene/JsonTemplate.h"
-#include "engine/scene/Resources.h"
 #include "game/application/ILevelPreset.h"
 #include "game/application/IStagePreset.h"
 #include "game/application/IStoryPreset.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"

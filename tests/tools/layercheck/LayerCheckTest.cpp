@@ -16,12 +16,13 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-// A small repository that keeps every rule: two engine libraries, two game libraries above
-// them, a test of the upper one with a shared fixture header, and an executable in app/.
+// A small repository that keeps every rule: two engine libraries (one of two folders), two game
+// libraries above them, a test of the upper one with a shared fixture header, and an executable in
+// app/.
 const Files kCleanTree = {
     {"CMakeLists.txt",
      "mm_module(engine_core engine/core Threads::Threads)\n"
-     "mm_module(engine_scene engine/scene engine_core)  # objects\n"
+     "mm_module(engine_scene \"engine/scene;engine/loop\" engine_core)  # objects\n"
      "mm_module(game_base game/base engine_scene)\n"
      "mm_module(game_top \"game/top\"\n"
      "          game_base)\n"
@@ -39,8 +40,10 @@ const Files kCleanTree = {
     {"engine/core/Math.h", "#include <cmath>\n"},
     {"engine/scene/Component.h",
      "#include \"engine/core/Math.h\"\nclass Component {};\nenum class Kind : int { A };\n"},
+    {"engine/loop/Engine.h", "#include \"engine/scene/Component.h\"\n"},
     {"game/base/Base.h",
-     "#include \"engine/scene/Component.h\"\nclass Mover : public Component {};\n"},
+     "#include \"engine/scene/Component.h\"\n#include \"engine/loop/Engine.h\"\n"
+     "class Mover : public Component {};\n"},
     {"game/base/Base.cpp", "#include \"game/base/Base.h\"\n"},
     {"game/top/Top.h", "#include \"game/base/Base.h\"\n#include \"engine/core/Math.h\"\n"},
     {"tests/support/Fixture.h", "#include \"game/base/Base.h\"\n"},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/helpers/SceneSingleton.h"
+
+namespace mm::game {
+
+// The persistent host of the ad layer: the banner loop runs on it, the advert objects are made
+// on it, and its overlay canvas, above every other canvas of the game, is where the ad SDK's
+// screen (HouseAdView) draws the adverts.
+class AdMediation final : public SceneSingleton<AdMediation> {
+public:
+    static constexpr int OverlaySortingOrder = 100;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace mm::game

@@ -1,0 +1,137 @@
+#include "game/ads/Mediation.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "game/ads/AdMediation.h"
+#include "game/ads/AdMediationDto.h"
+#include "game/ads/IBannerAd.h"
+#include "game/ads/Placement.h"
+#include "game/ads/relay/BannerRelayAd.h"
+#include "game/ads/relay/RelayAd.h"
+
+namespace mm::game {
+
+const Mediation::PlacementLookup& Mediation::Placements() {
+    if (!s_placements) {
+        s_placements = CreatePlacements();
+    }
+    return *s_placements;
+}
+
+Mediation::PlacementLookup Mediation::CreatePlacements(std::string_view text) {
+    Log::Info("AdMediation: " + std::string(text));
+    const AdMediationDto mediation = nlohmann::json::parse(text).get<AdMediationDto>();
+    std::vector<std::pair<std::string, Weighted<std::string>>> pairs;
+    for (const AdNetworkDto& network : mediation.networks) {
+        for (const WeightedObjectDto& placement : network.placements) {
+            pairs.push_back({placement.n, {network.network, placement.w}});
+        }
+    }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.Weight > b.second.Weight;
+    });
+    PlacementLookup lookup;
+    for (auto& [placement, network] : pairs) {
+        lookup[placement].push_back(std::move(network));
+    }
+    return lookup;
+}
+
+const Mediation::ProviderTable& Mediation::PlacementProviders() {
+    if (!s_placementProviders) {
+        s_placementProviders = CreatePlacementProviders();
+    }
+    return *s_placementProviders;
+}
+
+void Mediation::UsePlacementProviders(ProviderTable providers) {
+    s_placementProviders = std::move(providers);
+}
+
+Mediation::ProviderTable Mediation::CreatePlacementProviders() {
+    ProviderTable table;
+    for (const char* placement : PlacementNames) {
+        table.emplace(placement, CreateProviders(placement));
+    }
+    return table;
+}
+
+Mediation::Providers Mediation::CreateProviders(const std::string& placement,
+                                                const PlacementLookup& placements) {
+    Providers providers;
+    const auto networks = placements.find(placement);
+    if (networks == placements.end()) {
+        return providers;
+    }
+    for (const Weighted<std::string>& network : networks->second) {
+        if (network.Weight > 0) {
+            providers.push_back(
+                {Placement::CreatePlacement(AdMediation::Instance(), network.Data, placement),
+                 network.Weight});
+        }
+    }
+    return providers;
+}
+
+bool Mediation::IsReady(const Weighted<std::shared_ptr<IAd>>& ad) {
+    return ad.Data && ad.Data->IsReady();
+}
+
+const Mediation::Providers* Mediation::GetProviders(std::string_view placement) {
+    const auto found = PlacementProviders().find(placement);
+    return found != PlacementProviders().end() ? &found->second : nullptr;
+}
+
+bool Mediation::IsReady(std::string_view placement) {
+    const Providers* providers = GetProviders(placement);
+    return providers != nullptr && std::any_of(providers->begin(), providers->end(),
+                                               [](const auto& ad) { return IsReady(ad); });
+}
+
+std::shared_ptr<IAd> Mediation::GetPlacement(std::string_view placement) {
+    Providers ready;
+    for (const auto& ad : *GetProviders(placement)) {
+        if (IsReady(ad)) {
+            ready.push_back(ad);
+        }
+    }
+    return Weighted<std::shared_ptr<IAd>>::GetRandom(ready);
+}
+
+void Mediation::ShowBanner() {
+    AdMediation::Instance().StartFrameTask(BannerRefreshRoutine(BannerRefreshSeconds));
+}
+
+FrameTask Mediation::BannerRefreshRoutine(float refreshRate) {
+    std::shared_ptr<IBannerAd> banner;
+    for (;;) {
+        if (banner) {
+            banner->Destroy();
+        }
+        banner = std::dynamic_pointer_cast<IBannerAd>(GetPlacement("Banner"));
+        if (banner) {
+            FrameTask show = banner->Show({}, {}, {});
+            co_await show;
+            co_await WaitForSecondsRealtime{refreshRate};
+            continue;
+        }
+        for (int counter = static_cast<int>(refreshRate * 2);
+             counter-- > 0 && !IsReady("Banner");) {
+            co_await WaitForSecondsRealtime{BannerPollSeconds};
+        }
+    }
+}
+
+void Mediation::Mute(bool) {}
+
+void Mediation::Reset() {
+    s_placementProviders.reset();
+    s_placements.reset();
+    RelayAd::Reset();
+    BannerRelayAd::Reset();
+}
+
+}  // namespace mm::game
