@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t count = events.size();
     mm::ScriptedInputBackend backend(std::move(events));
     std::vector<mm::InputEvent> handedOut;
-    backend.Poll(1e300, handedOut);
+    backend.Poll(std::numeric_limits<double>::infinity(), handedOut);
     if (handedOut.size() != count || !backend.Finished()) {
         std::abort();
     }
