@@ -1,21 +1,29 @@
 #include "app/GameData.h"
 
 #include "app/GameSetup.h"
+#include "engine/assets/JsonTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Application.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdMediation.h"
+#include "game/ads/AdTryKeys.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/ErrorReporting.h"
 #include "game/application/LevelPreset.h"
+#include "game/effects/DevelopmentTools.h"
+#include "game/effects/QualityPreference.h"
 #include "game/labyrinth/TemplateStore.h"
 
 namespace mm::app {
 
-GameData::GameData(const Options& options, const std::filesystem::path& assets, GameSetup& setup)
+GameData::GameData(const Options& options, GameSetup& setup)
     : _resources(std::make_unique<Resources>(setup.Assets(), setup.Registry())) {
+    Application::SetDevelopmentBuild(options.Development);
     PlatformOptions platform;
     platform.dataDirectory = options.DataDir;
     platform.deviceId = options.DeviceId;
-    platform.assetsDirectory = assets;
+    platform.assetsDirectory = setup.Assets().Root();
     platform.language = options.Language;
     PlatformServices& services =
         PlatformServices::Install(PlatformServices::CreateDesktop(platform));
@@ -28,9 +36,27 @@ GameData::GameData(const Options& options, const std::filesystem::path& assets, 
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
     services.Analytics().Start();
+    game::QualityPreference::Apply(services.StoredSettings(), options.Quality);
+    if (Application::IsDevelopmentBuild()) {
+        game::DevelopmentTools::Install(setup.Assets());
+    }
+    StartAds(setup);
+}
+
+// The ad layer's host with the house adverts' screen, kept across scenes, and the banner loop, as
+// the home scene starts them.
+void GameData::StartAds(GameSetup& setup) {
+    try {
+        Instantiate(*setup.Assets().Get<JsonTemplate>(game::AdMediation::TemplateName))
+            .AddComponent<game::AdTryKeys>();
+    } catch (const std::exception& e) {
+        Log::Exception(e, "GameData");
+    }
+    game::AdManager::Initialize();
 }
 
 GameData::~GameData() {
+    game::AdManager::Reset();
     game::ApplicationModel::Reset();
     game::ErrorReporting::Reset();
     game::LevelPreset::UseTemplates(nullptr);

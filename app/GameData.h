@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -12,19 +11,22 @@ class GameSetup;
 
 // The game's data for one run, set up as the home scene does at start: the platform services
 // over the data directory (the engine log's file "Player.log" beside the save file), the
-// labyrinth templates that the presets name, error reporting and the application model (which
-// reads or creates the save file and signs the player in). The sign-in completes in the first
+// labyrinth templates that the presets name, error reporting, the application model (which
+// reads or creates the save file and signs the player in) and the ad layer (its host and the
+// banner loop; F5 and F6 try the full-screen adverts). The sign-in completes in the first
 // frames, through the main-thread queue. Undone in reverse order at the end of the run.
 class GameData {
 public:
     static constexpr const char* LogFileName = "Player.log";
 
-    GameData(const Options& options, const std::filesystem::path& assets, GameSetup& setup);
+    GameData(const Options& options, GameSetup& setup);
     ~GameData();
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
 private:
+    static void StartAds(GameSetup& setup);
+
     std::unique_ptr<Resources> _resources;
 };
 

@@ -60,17 +60,18 @@ std::shared_ptr<void> AssetStore::GetErased(Kind& kind, const std::string& name)
     return asset;
 }
 
-nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {
-    const std::string file = relative.generic_string();
-    std::string text;
+std::string AssetStore::ReadText(const std::filesystem::path& relative) const {
     try {
-        text = RegularFile::Read(_root / relative, MaxJsonBytes);
+        return RegularFile::Read(_root / relative, MaxFileBytes);
     } catch (const RegularFile::Refused& e) {
-        throw LoadError(file, "", "", e.what());
+        throw LoadError(relative.generic_string(), "", "", e.what());
     }
-    auto json = nlohmann::json::parse(text, nullptr, false);
+}
+
+nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {
+    auto json = nlohmann::json::parse(ReadText(relative), nullptr, false);
     if (json.is_discarded()) {
-        throw LoadError(file, "", "", "the file is not valid JSON");
+        throw LoadError(relative.generic_string(), "", "", "the file is not valid JSON");
     }
     return json;
 }

@@ -18,8 +18,9 @@ void AdTimeline::Post(double at, Action action) {
 
 void AdTimeline::RunDue(double now) {
     _now = std::max(_now, now);
-    const auto notDue = std::stable_partition(_pending.begin(), _pending.end(),
-                                              [this](const Entry& e) { return e.At <= _now + Tolerance; });
+    const auto notDue =
+        std::stable_partition(_pending.begin(), _pending.end(),
+                              [this](const Entry& e) { return e.At <= _now + Tolerance; });
     std::vector<Entry> due(std::make_move_iterator(_pending.begin()),
                            std::make_move_iterator(notDue));
     _pending.erase(_pending.begin(), notDue);

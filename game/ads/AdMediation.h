@@ -10,6 +10,8 @@ namespace mm::game {
 class AdMediation final : public SceneSingleton<AdMediation> {
 public:
     static constexpr int OverlaySortingOrder = 100;
+    // The host as the game places it: the overlay with the house adverts' screen.
+    static constexpr const char* TemplateName = "Models/Ads/AdMediation";
 
 protected:
     void Awake() override;

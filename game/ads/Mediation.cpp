@@ -92,8 +92,12 @@ bool Mediation::IsReady(std::string_view placement) {
 }
 
 std::shared_ptr<IAd> Mediation::GetPlacement(std::string_view placement) {
+    const Providers* providers = GetProviders(placement);
+    if (providers == nullptr) {
+        return nullptr;
+    }
     Providers ready;
-    for (const auto& ad : *GetProviders(placement)) {
+    for (const auto& ad : *providers) {
         if (IsReady(ad)) {
             ready.push_back(ad);
         }

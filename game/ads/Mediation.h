@@ -52,8 +52,8 @@ public:
     // Null for a name that is not a placement.
     static const Providers* GetProviders(std::string_view placement);
     static bool IsReady(std::string_view placement);
-    // A ready advert of the placement, drawn by weight; none when no advert is ready. Only the
-    // four placement names may be passed.
+    // A ready advert of the placement, drawn by weight; none when no advert is ready or the
+    // name is not a placement.
     static std::shared_ptr<IAd> GetPlacement(std::string_view placement);
 
     // Starts the banner loop on the AdMediation host.

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+
+#include "tests/support/TemporaryDirectory.h"
 
 namespace mm {
 namespace {
@@ -13,15 +16,6 @@ namespace {
 // SDL's offscreen driver otherwise, with the GL version pinned so nothing newer slips in.
 class RunExecutableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("mm-run-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
-
     // Each run keeps its data (save file, settings, log) in the test's folder, not the user's.
     int Run(const std::string& arguments) const {
         const bool xvfb = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
@@ -38,7 +32,14 @@ protected:
 
     std::string Shot() const { return (_folder / "shot.png").string(); }
 
-    std::filesystem::path _folder;
+    std::string Log() const {
+        std::ifstream in(_folder / "data" / "Player.log");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Its own folder: the same test may run in another build tree at the same time.
+    test::TemporaryDirectory _directory;
+    const std::filesystem::path& _folder = _directory.Path();
 };
 
 struct PngSize {
@@ -66,6 +67,15 @@ TEST_F(RunExecutableTest, WindowedRunWritesTheLastFrameAtTheWindowSize) {
         ASSERT_EQ(Run(arguments + " --screenshot " + Shot()), 0) << arguments;
         EXPECT_EQ(SizeOf(Shot()), size) << arguments;
     }
+}
+
+// The ad layer starts with the game and its banner loads; a development build has no adverts.
+TEST_F(RunExecutableTest, TheBannerLoadsExceptInADevelopmentBuild) {
+    ASSERT_EQ(Run("--headless --seconds 4"), 0);
+    EXPECT_NE(Log().find("RelayAd: Banner: Loaded"), std::string::npos) << Log();
+    std::filesystem::remove(_folder / "data" / "Player.log");
+    ASSERT_EQ(Run("--headless --seconds 4 --dev"), 0);
+    EXPECT_EQ(Log().find("RelayAd"), std::string::npos) << Log();
 }
 
 TEST_F(RunExecutableTest, HeadlessRunWritesNoPicture) {

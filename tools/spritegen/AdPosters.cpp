@@ -87,14 +87,14 @@ void Coin(SpritePainter& painter, Vector2 centre, float radius) {
                  Cheese);
 }
 
-// A four-pointed sparkle.
+// A four-pointed sparkle: two thin diamonds across each other.
 void Sparkle(SpritePainter& painter, Vector2 centre, float size) {
-    const float w = size * 0.22f;
-    painter.Fill(
-        P::Polygon({centre + Vector2{0, -size}, centre + Vector2{w, -w}, centre + Vector2{size, 0},
-                    centre + Vector2{w, w}, centre + Vector2{0, size}, centre + Vector2{-w, w},
-                    centre + Vector2{-size, 0}, centre + Vector2{-w, -w}}),
-        {1, 1, 0.85f});
+    const float w = size * 0.28f;
+    for (const auto& [along, across] :
+         {std::pair{Vector2{0, size}, Vector2{w, 0}}, std::pair{Vector2{size, 0}, Vector2{0, w}}}) {
+        painter.Fill(P::Polygon({centre - along, centre + across, centre + along, centre - across}),
+                     Gold);
+    }
 }
 
 void CheeseWedge(SpritePainter& painter, Vector2 tip, float size) {

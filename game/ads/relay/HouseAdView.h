@@ -32,7 +32,7 @@ public:
 
     // The countdown of the seconds left to play, and for a rewarded advert that has played
     // through.
-    static constexpr std::string_view CountdownFormat = "{0}";
+    static constexpr std::string_view CountdownFormat = "Advert · {0} s";
     static constexpr std::string_view RewardCountdownFormat = "Reward in {0}";
     static constexpr std::string_view RewardEarned = "Reward earned";
 

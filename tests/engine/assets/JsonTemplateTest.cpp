@@ -196,7 +196,7 @@ TEST_F(JsonTemplateTest, WhatIsNotARegularFileOfASaneSizeIsRefused) {
     const test::TestFifo fifo(Directory.Path() / "Fifo.json");
     std::filesystem::create_directories(Directory.Path() / "Folder.json");
     std::filesystem::create_symlink("/dev/zero", Directory.Path() / "Zero.json");
-    Write("Huge.json", "[" + std::string(AssetStore::MaxJsonBytes, ' ') + "]");
+    Write("Huge.json", "[" + std::string(AssetStore::MaxFileBytes, ' ') + "]");
     for (const auto& [name, reason] :
          {std::pair("Fifo", "not a regular file but a FIFO"),
           std::pair("Folder", "not a regular file but a directory"),

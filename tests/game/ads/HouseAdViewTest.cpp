@@ -97,7 +97,7 @@ TEST_F(HouseAdViewTest, AnAdvertOnAScreenThatGoesIsClosed) {
     host->StartFrameTask(AdManager::Show("Interstitial", {}, {}, {}));
     RunUntil([] { return Ads().FullScreen() != nullptr; });
     runner.Step();
-    EXPECT_EQ(Countdown(), "5");
+    EXPECT_EQ(Countdown(), "Advert · 5 s");
     EXPECT_TRUE(Part("HouseAds/FullScreen/Interstitial").ActiveSelf());
     Part("HouseAds").SetActive(false);
     EXPECT_FALSE(Ads().HasScreen());

@@ -54,6 +54,7 @@ TEST_F(MediationTest, TheBuiltInTextServesEachPlacementByRelayAds) {
               (*Mediation::GetProviders("Video"))[0].Data)
         << "each placement has an advert object of its own";
     EXPECT_EQ(Mediation::GetProviders("Popup"), nullptr);
+    EXPECT_EQ(Mediation::GetPlacement("Popup"), nullptr);
     EXPECT_FALSE(AdManager::IsReady("Popup"));
     EXPECT_FALSE(AdManager::IsReady(""));
 }
