@@ -58,7 +58,7 @@ private:
 };
 
 struct World {
-    World() : setup(assets.Root()) { mm::Log::SetConsoleEnabled(false); }
+    World() : setup(assets.Root(), {}) { mm::Log::SetConsoleEnabled(false); }
 
     mm::HeadlessRunner runner;
     FuzzAssets assets;

@@ -121,6 +121,8 @@ TEST_F(JsonTemplateTest, ResourceFoldersAreQueriedByNameAndComponent) {
     EXPECT_EQ(marked[0]->Name(), "Post");
     EXPECT_TRUE(Folders.LoadFolder("Models/Nothing").empty());
     EXPECT_TRUE(Folders.LoadFolder("../outside").empty());
+    // For content that cannot do without a file, the broken one's error is thrown.
+    EXPECT_THROW(Folders.LoadFolder("Models/Gates", Resources::Broken::Thrown), LoadError);
 }
 
 struct BadFile {
