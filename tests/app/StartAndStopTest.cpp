@@ -118,6 +118,17 @@ TEST_F(StartAndStopTest, ASignalAtTheStartUpEndsTheGameAsAQuitDoes) {
         << Read(Data() / "Player.log");
 }
 
+// The log file opens before the services start: what they find wrong at start is in it.
+TEST_F(StartAndStopTest, TheServicesComplaintsAtTheStartAreInTheLogFile) {
+    std::filesystem::create_directories(Data());
+    std::ofstream(Data() / "remote-config.json") << "{\"RunPrice\": ";
+    std::ofstream(Data() / "settings.sqlite") << std::string(4096, 'x');
+    ASSERT_EQ(Run("--frames 3"), 0) << Read(Output());
+    const std::string log = Read(Data() / "Player.log");
+    EXPECT_NE(log.find("RemoteConfig: ignored the overrides file"), std::string::npos) << log;
+    EXPECT_NE(log.find("damaged database moved aside"), std::string::npos) << log;
+}
+
 // An assets folder of links to the game's own, with one template file written anew.
 class AssetsWithTemplate {
 public:
