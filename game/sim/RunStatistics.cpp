@@ -124,7 +124,8 @@ void RunStatistics::Update() {
     _lastFrame = now;
     _counted.clear();
     const double step = Time::DeltaTime();
-    _totalGameSeconds += step;
+    // The game's own clock, which the frame loop ends the game by too.
+    _totalGameSeconds = Time::GameTimeAsDouble();
     if (running) {
         if (_current.GameSeconds == 0 && !_current.End.empty()) {
             beginRun();
