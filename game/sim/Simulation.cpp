@@ -32,7 +32,7 @@ void Simulation::AttachTo(Scene& scene) const {
     UiPlay* levelMode = FirstIn<UiPlay>(scene);
     if (_settings.Bot != nullptr) {
         simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
-        if (levelMode != nullptr) {
+        if (levelMode != nullptr && _settings.AnswerMenus) {
             simulation.AddComponent<MenuDriver>().SetScene(scene, *_settings.Bot);
         }
     }
