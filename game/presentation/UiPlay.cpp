@@ -107,6 +107,8 @@ FrameTask UiPlay::Starting(Ref<UiPlay> self) {
     ActionBar::BackAsQuit(false);
     ActionBar::HideRankings();
     ActionBar::HidePrivacy();
+    // The scene's own bar knows the balance only from here: the menus show it before any change.
+    ActionBar::RefreshCurrency();
     self->wireListeners();
     // The goal intro presents the goal while it opens.
     FrameTask intro = self->_menuController->Activate(nullptr);

@@ -33,7 +33,7 @@ void Simulation::AttachTo(Scene& scene) const {
     UiPlay* levelMode = FirstIn<UiPlay>(scene);
     if (_settings.Bot != nullptr) {
         simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
-        if (FirstIn<MenuController>(scene) != nullptr) {
+        if (FirstIn<MenuController>(scene) != nullptr && _settings.AnswerMenus) {
             simulation.AddComponent<MenuDriver>().SetScene(scene, *_settings.Bot);
         }
     }

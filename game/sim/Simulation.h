@@ -21,6 +21,9 @@ public:
         ScriptedInputBackend* Bot = nullptr;
         std::optional<std::string> FiguresFile;
         std::optional<double> GameSeconds;
+        // Whether the menu driver answers the level mode's menus beside the bot; an input script
+        // that answers them itself goes without.
+        bool AnswerMenus = true;
     };
 
     explicit Simulation(Settings settings) : _settings(std::move(settings)) {}

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/audio/AudioController.h"
 #include "game/effects/BlinkingBase.h"
 #include "game/presentation/GameOverMenu.h"
+#include "game/presentation/GoalIntroView.h"
 #include "game/presentation/RunView.h"
 #include "tests/game/presentation/TemplateWorld.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace mm::game {
 namespace {
@@ -95,6 +102,53 @@ TEST_F(PlayMenusTest, TheOfferShowsItsRewardAndTakesOneClickOfCodesListenersOnly
     menu.GetReward().OnPointerClick(click);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(sceneClicks, 0) << "the scene's own listeners are dropped";
+}
+
+// The goal intro's opening calls its Animate operations by animation events: each text and picture
+// grows and shrinks with the whoop, and the mouse peeks up.
+TEST_F(PlayMenusTest, TheGoalIntroPresentsTheGoalWhileItOpens) {
+    test::TemporaryDirectory folder;
+    PlatformOptions options;
+    options.dataDirectory = folder.Path();
+    options.deviceId = "device";
+    PlatformServices::Install(PlatformServices::CreateDesktop(options));
+    auto& audio = SceneObject::Create("Audio");
+    for (const char* name : {"whoop", "crowd", "slam", "birds", "FunkyKitchen"}) {
+        audio.AddComponent<AudioSource>().SetClip(
+            std::make_shared<AudioClip>(name, 1, 8000, std::vector<std::int16_t>(8000, 1000)));
+    }
+    const AudioTrack& whoop = audio.AddComponent<AudioController>().Whoop();
+    GoalIntroView& intro = Make<GoalIntroView>("Models/UI/GoalIntro");
+    intro.SetGoal(150);
+    intro.SetTime(30);
+    EXPECT_EQ(TextAt(intro, "Panel/PointsText").GetText(), "150");
+    EXPECT_EQ(TextAt(intro, "Panel/TimeText").GetText(), "0:30");
+    intro.Open(true);
+    std::set<std::string> animated;
+    bool whooped = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        runner.Step();
+        whooped = whooped || whoop.IsPlaying();
+        for (const char* name :
+             {"Panel/Points", "Panel/PointsText", "Panel/Time", "Panel/TimeText"}) {
+            if (Object(intro, name)
+                    .GetComponent<Animator>()
+                    ->GetCurrentAnimatorStateInfo(0)
+                    .IsName(GoalIntroView::IncreaseDecrease)) {
+                animated.insert(name);
+            }
+        }
+        if (Object(intro, "Peak/MousePeak")
+                .GetComponent<Animator>()
+                ->GetCurrentAnimatorStateInfo(0)
+                .IsName(GoalIntroView::MousePeak)) {
+            animated.insert("MousePeak");
+        }
+    }
+    EXPECT_EQ(animated.size(), 5u);
+    EXPECT_TRUE(whooped);
+    EXPECT_TRUE(intro.IsInteractable()) << "open once its presentation is over";
+    PlatformServices::Uninstall();
 }
 
 }  // namespace

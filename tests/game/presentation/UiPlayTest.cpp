@@ -115,6 +115,8 @@ TEST_F(UiPlayTest, ASnapWithoutARewardedAdvertShowsTheNotificationThenTheScore) 
 
 TEST_F(UiPlayTest, AWatchedAdvertPaysTheRewardAndTheSameRunGoesOn) {
     StartRunning(1, 5);
+    const Text& balance = Part<Text>("Interface", "ActionBar/ActionBar/Currency/Text");
+    EXPECT_EQ(balance.GetText(), "5") << "the balance from the start";
     EndRun(20, false);
     WaitFor(*gameOverMenu);
     EXPECT_TRUE(Part<Image>(*gameOverMenu, "Panel/Timeout").Enabled());
@@ -124,7 +126,7 @@ TEST_F(UiPlayTest, AWatchedAdvertPaysTheRewardAndTheSameRunGoesOn) {
     CloseAdvert();
     WaitFor(*runView);
     EXPECT_EQ(Currency(), 15);
-    EXPECT_EQ(Part<Text>("Interface", "ActionBar/ActionBar/Currency/Text").GetText(), "15");
+    EXPECT_EQ(balance.GetText(), "15");
     const auto complete = Events("ad_complete");
     ASSERT_EQ(complete.size(), 1u);
     EXPECT_EQ(complete[0]["balance"], 15);
