@@ -85,6 +85,8 @@ FrameTask UiHighscore::StartRoutine(Ref<UiHighscore> self) {
     ActionBar::ShowBack();
     ActionBar::HideRankings();
     ActionBar::HidePrivacy();
+    // The scene's own bar knows the balance only from here: the menus show it before any change.
+    ActionBar::RefreshCurrency();
     self->_menuController->OnChange.AddListener([self](MenuController::MenuChangeEventArgs& arg) {
         if (self) {
             self->onMenuChangeHandler(arg);

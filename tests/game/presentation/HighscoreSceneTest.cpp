@@ -23,8 +23,9 @@ namespace {
 class HighscoreSceneTest : public test::PlaySceneFixture {
 protected:
     // Without a rewarded advert to offer unless `adverts`.
-    void Start(const std::string& extra = "", bool adverts = false) {
+    void Start(const std::string& extra = "", bool adverts = false, int currency = 0) {
         SetUpGame(extra + (adverts ? "" : R"(, "AdSdk.LoadFails": true)"));
+        ApplicationModel::UserDataProxy()->SetCurrency(currency);
         PlatformServices::Instance().StoredSettings().SetInt(PlayModel::HighscoreCountKey, 1);
         LoadScene("Highscore");
         run = Find<RunController>();
@@ -109,7 +110,9 @@ TEST_F(HighscoreSceneTest,
 }
 
 TEST_F(HighscoreSceneTest, BackOnTheGameOverMenuShowsTheRunsScore) {
-    Start("", true);
+    Start("", true, 25);
+    EXPECT_EQ(Part<Text>("Interface", "ActionBar/ActionBar/Currency/Text").GetText(), "25")
+        << "the balance from the start";
     Collect({4});
     PlaySceneFixture::EndRun(0);
     WaitFor(*gameOverMenu);
