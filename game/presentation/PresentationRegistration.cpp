@@ -18,6 +18,7 @@
 #include "game/presentation/Page.h"
 #include "game/presentation/PopUp.h"
 #include "game/presentation/PopUps.h"
+#include "game/presentation/PricedButton.h"
 #include "game/presentation/ToggleButton.h"
 #include "game/presentation/Warning.h"
 
@@ -83,6 +84,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Message>("Message");
     registry.Add<PopUps>("PopUps");
     registry.Add<ToggleButton>("ToggleButton").Extends(registry.Get("Toggle"));
+    registry.Add<PricedButton>("PricedButton").Extends(registry.Get("Button"));
     registry.Add<MoreText>("MoreText")
         .Extends(registry.Get("Text"))
         .Setting<std::vector<MoreText::Icon>>(
