@@ -10,8 +10,10 @@
 #include "game/presentation/CollectIndicator.h"
 #include "game/presentation/Error.h"
 #include "game/presentation/GameOver.h"
+#include "game/presentation/HighscoreMenu.h"
 #include "game/presentation/Info.h"
 #include "game/presentation/Loading.h"
+#include "game/presentation/LocalizedText.h"
 #include "game/presentation/MenuController.h"
 #include "game/presentation/Message.h"
 #include "game/presentation/MoreText.h"
@@ -65,6 +67,8 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Setting<std::vector<Ref<Menu>>>(
             "Menus",
             [](MenuController& c, std::vector<Ref<Menu>> menus) { c.Menus = std::move(menus); });
+    registry.Add<HighscoreMenu>("HighscoreMenu").Extends(registry.Get("Page"));
+    registry.Add<LocalizedText>("LocalizedText");
     registry.Add<PopUp>("PopUp");
     registry.Add<Loading>("Loading");
     registry.Add<Info>("Info");
