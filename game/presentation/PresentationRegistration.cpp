@@ -8,10 +8,14 @@
 #include "engine/ui/EnumSetting.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/CollectIndicator.h"
+#include "game/presentation/ConsentPopUp.h"
 #include "game/presentation/Error.h"
 #include "game/presentation/GameOver.h"
 #include "game/presentation/HighscoreMenu.h"
+#include "game/presentation/HomeMenu.h"
 #include "game/presentation/Info.h"
+#include "game/presentation/LevelItem.h"
+#include "game/presentation/LevelsMenu.h"
 #include "game/presentation/Loading.h"
 #include "game/presentation/LocalizedText.h"
 #include "game/presentation/MenuController.h"
@@ -21,7 +25,9 @@
 #include "game/presentation/PopUp.h"
 #include "game/presentation/PopUps.h"
 #include "game/presentation/PricedButton.h"
+#include "game/presentation/PrivacyMenu.h"
 #include "game/presentation/ToggleButton.h"
+#include "game/presentation/UiHome.h"
 #include "game/presentation/Warning.h"
 
 namespace mm {
@@ -89,6 +95,17 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<PopUps>("PopUps");
     registry.Add<ToggleButton>("ToggleButton").Extends(registry.Get("Toggle"));
     registry.Add<PricedButton>("PricedButton").Extends(registry.Get("Button"));
+    registry.Add<LevelItem>("LevelItem").Extends(registry.Get("Button"));
+    registry.Add<HomeMenu>("HomeMenu").Extends(registry.Get("Page"));
+    registry.Add<LevelsMenu>("LevelsMenu").Extends(registry.Get("Page"));
+    registry.Add<PrivacyMenu>("PrivacyMenu").Extends(registry.Get("Page"));
+    registry.Add<ConsentPopUp>("ConsentPopUp");
+    registry.Add<UiHome>("UiHome")
+        .Setting<Ref<Button>>("PlayButton",
+                              [](UiHome& home, Ref<Button> b) { home.PlayButton = b; })
+        .Setting<Ref<Button>>("RunButton", [](UiHome& home, Ref<Button> b) { home.RunButton = b; })
+        .Setting<Ref<Button>>("HomeButton",
+                              [](UiHome& home, Ref<Button> b) { home.HomeButton = b; });
     registry.Add<MoreText>("MoreText")
         .Extends(registry.Get("Text"))
         .Setting<std::vector<MoreText::Icon>>(
