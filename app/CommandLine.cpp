@@ -1,11 +1,16 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/platform/DeviceLocale.h"
+#include "game/application/BuiltInPresets.h"
+#include "game/application/StoryDto.h"
 
 namespace mm::app {
 
@@ -33,14 +38,67 @@ void ParseSize(const std::string& flag, const std::string& text, Options& option
     options.WindowHeight = ParseNumber<int>(flag, text.substr(x + 1), 1);
 }
 
-// "STAGE:N": a stage (name or number) and a level number.
-std::string ParseLevel(const std::string& text) {
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    return joined;
+}
+
+// The stage named or numbered `stage` in the built-in level story; the story the game plays is
+// made from the same text, so its positions are the same.
+std::size_t StageOf(const game::StoryDto& story, const std::string& stage) {
+    std::vector<std::string> stages;
+    for (std::size_t i = 0; i < story.stages.size(); ++i) {
+        if (stage == std::to_string(i) || stage == story.stages[i].name) {
+            return i;
+        }
+        stages.push_back(std::to_string(i) + " " + story.stages[i].name);
+    }
+    throw std::invalid_argument("--level: the level story has no stage \"" + stage + "\" (it has " +
+                                Joined(stages) + ")");
+}
+
+// "STAGE:N": a stage (name or number) and a level number, both from 0.
+LevelPosition ParseLevel(const std::string& text) {
     const std::size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0) {
         throw std::invalid_argument("--level needs STAGE:N, not \"" + text + "\"");
     }
-    (void)ParseNumber<int>("--level", text.substr(colon + 1), 0);
-    return text;
+    const int level = ParseNumber<int>("--level", text.substr(colon + 1), 0);
+    const auto story =
+        nlohmann::json::parse(game::BuiltInPresets::LevelStoryText()).get<game::StoryDto>();
+    const std::size_t stage = StageOf(story, text.substr(0, colon));
+    const std::size_t levels = story.stages[stage].levels.size();
+    if (static_cast<std::size_t>(level) >= levels) {
+        throw std::invalid_argument("--level: the stage \"" + story.stages[stage].name +
+                                    "\" has no level " + std::to_string(level) + " (it has 0 to " +
+                                    std::to_string(levels - 1) + ")");
+    }
+    return {static_cast<int>(stage), level};
+}
+
+std::string ParseMilestone(const std::string& name) {
+    const auto& milestones = game::BuiltInPresets::MilestoneTexts();
+    if (!milestones.contains(name)) {
+        std::vector<std::string> names;
+        for (const auto& [known, text] : milestones) {
+            names.push_back(known);
+        }
+        throw std::invalid_argument("--milestone: there is no milestone \"" + name +
+                                    "\" (there are " + Joined(names) + ")");
+    }
+    return name;
+}
+
+// A file the game writes at the end must have its folder, or the run would be lost for nothing.
+std::string ParseOutputFile(const std::string& flag, const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+        throw std::invalid_argument(flag + ": the folder \"" + folder.string() + "\" is not there");
+    }
+    return file;
 }
 
 std::string ParseLanguage(const std::string& text) {
@@ -71,13 +129,16 @@ const std::map<std::string, Flag>& Flags() {
               o.Seconds = ParseNumber<double>("--seconds", v, 0.0);
           }}},
         {"--window", {true, [](Options& o, const std::string& v) { ParseSize("--window", v, o); }}},
-        {"--screenshot", {true, [](Options& o, const std::string& v) { o.Screenshot = v; }}},
+        {"--screenshot",
+         {true, [](Options& o,
+                   const std::string& v) { o.Screenshot = ParseOutputFile("--screenshot", v); }}},
         {"--input-script", {true, [](Options& o, const std::string& v) { o.InputScript = v; }}},
         {"--assets", {true, [](Options& o, const std::string& v) { o.Assets = v; }}},
         {"--data-dir", {true, [](Options& o, const std::string& v) { o.DataDir = v; }}},
         {"--device-id", {true, [](Options& o, const std::string& v) { o.DeviceId = v; }}},
         {"--scene", {true, [](Options& o, const std::string& v) { o.Scene = v; }}},
-        {"--milestone", {true, [](Options& o, const std::string& v) { o.Milestone = v; }}},
+        {"--milestone",
+         {true, [](Options& o, const std::string& v) { o.Milestone = ParseMilestone(v); }}},
         {"--level", {true, [](Options& o, const std::string& v) { o.Level = ParseLevel(v); }}},
         {"--highscore", {false, [](Options& o, const std::string&) { o.Highscore = true; }}},
         {"--autoplay", {false, [](Options& o, const std::string&) { o.AutoPlay = true; }}},
@@ -86,7 +147,9 @@ const std::map<std::string, Flag>& Flags() {
           [](Options& o, const std::string& v) {
               o.GameSeconds = ParseNumber<double>("--game-seconds", v, 0.0);
           }}},
-        {"--stats-json", {true, [](Options& o, const std::string& v) { o.StatsJson = v; }}},
+        {"--stats-json",
+         {true, [](Options& o,
+                   const std::string& v) { o.StatsJson = ParseOutputFile("--stats-json", v); }}},
         {"--lang", {true, [](Options& o, const std::string& v) { o.Language = ParseLanguage(v); }}},
         {"--dev", {false, [](Options& o, const std::string&) { o.Development = true; }}},
     };
@@ -115,7 +178,15 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
     return options;
 }
 
-std::string Usage() {
+void CheckScene(const Options& options, const std::vector<std::string>& scenes) {
+    if (options.Scene && std::find(scenes.begin(), scenes.end(), *options.Scene) == scenes.end()) {
+        throw std::invalid_argument(
+            "--scene: there is no scene \"" + *options.Scene + "\" (" +
+            (scenes.empty() ? "no scene files were found" : "there are " + Joined(scenes)) + ")");
+    }
+}
+
+std::string Usage(const std::vector<std::string>& scenes) {
     return "usage: mazemouse [options]\n"
            "  --headless            no window, as fast as the machine allows, 60 Hz frames\n"
            "  --frames N            stop after N frames\n"
@@ -129,7 +200,10 @@ std::string Usage() {
            "                        $XDG_DATA_HOME/maze-mouse)\n"
            "  --device-id ID        the device identifier that scrambles the save file\n"
            "                        (default: this machine's)\n"
-           "  --scene NAME          start with this scene (\"Demo\": meshes, fog, particles)\n"
+           "  --scene NAME          start with this scene, a file of assets/Scenes:\n"
+           "                        " +
+           (scenes.empty() ? std::string("(none found)") : Joined(scenes)) +
+           "\n"
            "  --milestone NAME      the LabyrinthPreview scene's milestone (default F0)\n"
            "  --level STAGE:N       the RunSandbox scene's level: stage name or number, level\n"
            "                        number, both from 0 (default 0:0)\n"

@@ -7,6 +7,12 @@
 
 namespace mm::app {
 
+// A level of the level story by its place: stage and level, both counted from 0.
+struct LevelPosition {
+    int Stage = 0;
+    int Level = 0;
+};
+
 // What the executable was asked to do.
 struct Options {
     bool Headless = false;
@@ -18,9 +24,9 @@ struct Options {
     int WindowHeight = 960;
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
-    // The scene to load at the start ("Demo").
+    // The scene to load at the start ("Demo"): a scene file's name.
     std::optional<std::string> Scene;
-    // The milestone the LabyrinthPreview scene builds ("F5").
+    // The milestone the LabyrinthPreview scene builds ("F5"), one the presets have.
     std::optional<std::string> Milestone;
     // The assets folder; by default the one beside the executable.
     std::string Assets;
@@ -28,9 +34,9 @@ struct Options {
     std::string DataDir;
     // The device identifier that scrambles the save file; by default this machine's.
     std::optional<std::string> DeviceId;
-    // The RunSandbox scene's level as "STAGE:N" (stage name or number, level number, both
-    // counted from 0), or the highscore level; by default the first level.
-    std::optional<std::string> Level;
+    // The RunSandbox scene's level, given as "STAGE:N" (stage name or number, level number),
+    // or the highscore level; by default the scene's own.
+    std::optional<LevelPosition> Level;
     bool Highscore = false;
     // The bot steers the mouse through the same swipes a player makes.
     bool AutoPlay = false;
@@ -45,9 +51,15 @@ struct Options {
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message
-// for the user on an unknown flag or a bad value.
+// for the user on an unknown flag or a bad value: a malformed number or size, a level the level
+// story does not have, a milestone the presets do not have, a file to write into a folder that
+// is not there.
 Options ParseCommandLine(const std::vector<std::string>& arguments);
 
-std::string Usage();
+// Throws std::invalid_argument when --scene names none of `scenes`.
+void CheckScene(const Options& options, const std::vector<std::string>& scenes);
+
+// The options, with the scenes there are to start in.
+std::string Usage(const std::vector<std::string>& scenes);
 
 }  // namespace mm::app

@@ -14,12 +14,12 @@
 
 namespace mm::app {
 
-GameData::GameData(const Options& options, const std::filesystem::path& assets, GameSetup& setup)
+GameData::GameData(const Options& options, GameSetup& setup)
     : _resources(std::make_unique<Resources>(setup.Assets(), setup.Registry())) {
     PlatformOptions platform;
     platform.dataDirectory = options.DataDir;
     platform.deviceId = options.DeviceId;
-    platform.assetsDirectory = assets;
+    platform.assetsDirectory = setup.Assets().Root();
     platform.language = options.Language;
     PlatformServices& services =
         PlatformServices::Install(PlatformServices::CreateDesktop(platform));

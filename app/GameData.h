@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -20,7 +19,7 @@ class GameData {
 public:
     static constexpr const char* LogFileName = "Player.log";
 
-    GameData(const Options& options, const std::filesystem::path& assets, GameSetup& setup);
+    GameData(const Options& options, GameSetup& setup);
     ~GameData();
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;

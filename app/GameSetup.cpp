@@ -1,31 +1,47 @@
 #include "app/GameSetup.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/JsonTemplate.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/RegisterAudio.h"
+#include "engine/input/IInputBackend.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AdSdkSystem.h"
 #include "engine/platform/MainThreadPump.h"
+#include "engine/render/GuiSystem.h"
+#include "engine/render/IRenderBackend.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SceneRenderingRegistration.h"
 #include "engine/ui/UiRegistration.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdsRegistration.h"
 #include "game/audio/AudioRegistration.h"
 #include "game/effects/EffectsRegistration.h"
+#include "game/helpers/ComponentHelper.h"
 #include "game/input/InputRegistration.h"
 #include "game/labyrinth/LabyrinthRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
+#include "game/presentation/RunSandbox.h"
+#include "game/preview/LabyrinthPreview.h"
+#include "game/preview/PreviewRegistration.h"
 #include "game/run/RunRegistration.h"
+#include "game/sim/Simulation.h"
 
 namespace mm::app {
 
-GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(assetsDirectory) {
+GameSetup::GameSetup(const std::filesystem::path& assetsDirectory, const Options& options)
+    : _options(options), _assets(assetsDirectory) {
     RegisterRenderComponents(_registry);
     RegisterSceneRenderingComponents(_registry);
     RegisterPhysicsComponents(_registry);
@@ -39,6 +55,7 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
     game::RegisterLabyrinthComponents(_registry);
     game::RegisterPresentationComponents(_registry);
     game::RegisterRunComponents(_registry);
+    game::RegisterPreviewComponents(_registry);
 
     RegisterRenderAssets(_assets);
     RegisterAnimationAssets(_assets);
@@ -47,14 +64,74 @@ GameSetup::GameSetup(const std::filesystem::path& assetsDirectory) : _assets(ass
     JsonTemplate::RegisterLoader(_assets, _registry);
 }
 
-void GameSetup::AddSystems(Engine& engine, std::unique_ptr<InputSystem> input,
-                           std::unique_ptr<IAudioBackend> audio) const {
+std::vector<std::string> GameSetup::SceneNames(const std::filesystem::path& assetsDirectory) {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = assetsDirectory / "Scenes";
+    if (assetsDirectory.empty() || !std::filesystem::is_directory(folder)) {
+        return names;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void GameSetup::BuildEngine(Engine& engine, IDisplay& display, Backends backends) {
+    const game::Simulation simulation({backends.Bot, _options.StatsJson, _options.GameSeconds});
+    addSystems(engine, display, std::move(backends));
+    registerScenes(engine);
+    engine.Scenes().OnSceneLoaded().AddListener([this, simulation](Scene& scene) {
+        handOptions(scene);
+        simulation.AttachTo(scene);
+    });
+    if (_options.Scene) {
+        (void)engine.Scenes().LoadSceneAsync(*_options.Scene);
+    }
+}
+
+void GameSetup::addSystems(Engine& engine, IDisplay& display, Backends backends) const {
     engine.AddSystem(std::make_unique<MainThreadPump>());
     engine.AddSystem(std::make_unique<AdSdkSystem>());
-    engine.AddSystem(std::move(input));
+    engine.AddSystem(std::make_unique<InputSystem>(std::move(backends.Input), display));
     engine.AddSystem(std::make_unique<AnimationSystem>(&_registry));
     engine.AddSystem(std::make_unique<PhysicsSystem>());
-    engine.AddSystem(std::make_unique<AudioSystem>(std::move(audio)));
+    engine.AddSystem(std::make_unique<AudioSystem>(std::move(backends.Audio)));
+    engine.AddSystem(std::make_unique<RenderSystem>(std::move(backends.Scene)));
+    engine.AddSystem(std::make_unique<UiSystem>(std::move(backends.Interface)));
+    engine.AddSystem(std::make_unique<GuiSystem>(std::move(backends.Overlays)));
+}
+
+// Every scene file, so that scenes can load each other by name; a broken one is logged and left
+// out, unless it is the one to start in.
+void GameSetup::registerScenes(Engine& engine) {
+    const TemplateReader reader(_registry, _assets);
+    for (const std::string& name : SceneNames(_assets.Root())) {
+        if (!SceneFile::Register(engine.Scenes(), name, reader) && name == _options.Scene) {
+            throw std::runtime_error("--scene: the scene file \"" + name +
+                                     "\" cannot be read (see the log)");
+        }
+    }
+}
+
+void GameSetup::handOptions(Scene& scene) const {
+    using game::ComponentHelper;
+    for (game::RunSandbox* sandbox :
+         ComponentHelper::GetComponentsInScene<game::RunSandbox>(scene, true)) {
+        if (_options.Level) {
+            sandbox->Stage = _options.Level->Stage;
+            sandbox->Level = _options.Level->Level;
+        }
+        sandbox->Highscore = sandbox->Highscore || _options.Highscore;
+    }
+    if (_options.Milestone) {
+        for (game::LabyrinthPreview* preview :
+             ComponentHelper::GetComponentsInScene<game::LabyrinthPreview>(scene, true)) {
+            preview->MilestoneName = *_options.Milestone;
+        }
+    }
 }
 
 }  // namespace mm::app

@@ -6,45 +6,32 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DemoOverlay.h"
-#include "app/ActionBarPreviewScene.h"
-#include "app/DemoScene.h"
-#include "app/DemoTapSound.h"
 #include "app/GameData.h"
 #include "app/GameSetup.h"
-#include "app/LabyrinthPreviewScene.h"
-#include "app/MousePreviewScene.h"
-#include "app/RunSandboxScene.h"
-#include "app/UiDemoScene.h"
 #include "engine/assets/AssetsDirectory.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptError.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/loop/PausableClock.h"
 #include "engine/loop/SystemClock.h"
-#include "engine/render/GuiSystem.h"
 #include "engine/render/NullQuadBackend.h"
 #include "engine/render/NullRenderBackend.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/opengl/GlQuadBackend.h"
 #include "engine/render/opengl/GlRenderBackend.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/window/GlContext.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/SdlWindow.h"
@@ -52,8 +39,6 @@
 namespace {
 
 volatile std::sig_atomic_t s_interrupted = 0;
-// With --autoplay the bot's touches come through this, owned by the input system.
-mm::ScriptedInputBackend* s_botInput = nullptr;
 
 // Until the renderer draws the scene, each frame starts from this.
 constexpr mm::Color ClearColour{0.18f, 0.32f, 0.45f};
@@ -66,73 +51,33 @@ bool ShouldStop(const mm::app::Options& options, std::int64_t frames, double sec
            (options.Seconds && seconds + 1e-9 >= *options.Seconds);
 }
 
-std::unique_ptr<mm::IInputBackend> ScriptedInput(const mm::app::Options& options) {
+// A script replaces the window's touches and keys; the bot's touches come through one too.
+mm::app::Backends ScriptedInput(const mm::app::Options& options) {
+    mm::app::Backends backends;
     if (!options.InputScript && !options.AutoPlay) {
-        return nullptr;
+        return backends;
     }
-    auto backend = options.InputScript ? std::make_unique<mm::ScriptedInputBackend>(
-                                             mm::InputScript::Load(*options.InputScript))
-                                       : std::make_unique<mm::ScriptedInputBackend>();
-    if (options.AutoPlay) {
-        s_botInput = backend.get();
-    }
-    return backend;
+    auto scripted = options.InputScript ? std::make_unique<mm::ScriptedInputBackend>(
+                                              mm::InputScript::Load(*options.InputScript))
+                                        : std::make_unique<mm::ScriptedInputBackend>();
+    backends.Bot = options.AutoPlay ? scripted.get() : nullptr;
+    backends.Input = std::move(scripted);
+    return backends;
 }
 
-// The Demo scene's overlay and its tap sound (the "whoop" clip, when the assets have it).
-void AddDemoExtras(mm::app::GameSetup& setup) {
-    mm::SceneObject::Create("Debug Overlay").AddComponent<mm::app::DemoOverlay>();
-    auto& speaker = mm::SceneObject::Create("Tap Sound");
-    auto& source = speaker.AddComponent<mm::AudioSource>();
-    source.SetPlayOnLoad(false);
-    try {
-        source.SetClip(setup.Assets().Get<mm::AudioClip>("whoop"));
-    } catch (const std::exception& e) {
-        mm::Log::Exception(e, "Demo scene");
-    }
-    speaker.AddComponent<mm::app::DemoTapSound>().SetSource(source);
-}
-
-// The scenes the executable knows, and the one --scene names, loading from the first frame.
-void StartScene(mm::Engine& engine, const mm::app::Options& options, mm::app::GameSetup& setup) {
-    mm::SceneManager& scenes = engine.Scenes();
-    mm::app::RegisterDemoScene(scenes, [&setup](mm::Scene&) { AddDemoExtras(setup); });
-    mm::app::RegisterUiDemoScene(scenes, setup.Assets());
-    mm::app::RegisterActionBarPreviewScene(scenes, setup.Assets());
-    mm::app::RegisterMousePreviewScene(scenes, setup.Assets());
-    mm::app::RegisterRunSandboxScene(scenes, setup.Assets(), options, s_botInput);
-    mm::app::RegisterLabyrinthPreviewScene(scenes, options.Milestone.value_or("F0"), setup.Assets(),
-                                           setup.Registry());
-    if (!options.Scene) {
-        return;
-    }
-    if (!scenes.HasScene(*options.Scene)) {
-        throw std::invalid_argument("--scene: there is no scene \"" + *options.Scene + "\"");
-    }
-    (void)scenes.LoadSceneAsync(*options.Scene);
-}
-
-// The game's data is set up once the engine is there: the labyrinth templates are made as scene
-// objects.
-void RunHeadless(const mm::app::Options& options, const std::filesystem::path& assets,
-                 mm::app::GameSetup& setup) {
+void RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
     if (options.Screenshot) {
         mm::Log::Info("--screenshot: no window is shown when headless, so no picture is written");
     }
     mm::NullDisplay display(options.WindowWidth, options.WindowHeight);
     mm::HeadlessRunner runner;
-    const mm::app::GameData gameData(options, assets, setup);
-    setup.AddSystems(runner.GetEngine(),
-                     std::make_unique<mm::InputSystem>(ScriptedInput(options), display),
-                     std::make_unique<mm::NullAudioBackend>());
-    runner.GetEngine().AddSystem(
-        std::make_unique<mm::RenderSystem>(std::make_unique<mm::NullRenderBackend>()));
-    StartScene(runner.GetEngine(), options, setup);
-    runner.GetEngine().AddSystem(
-        std::make_unique<mm::UiSystem>(std::make_unique<mm::NullQuadBackend>()));
-    // Last, so that the overlays are drawn over the 3D scene and the interface.
-    runner.GetEngine().AddSystem(
-        std::make_unique<mm::GuiSystem>(std::make_unique<mm::NullQuadBackend>()));
+    const mm::app::GameData gameData(options, setup);
+    mm::app::Backends backends = ScriptedInput(options);
+    backends.Audio = std::make_unique<mm::NullAudioBackend>();
+    backends.Scene = std::make_unique<mm::NullRenderBackend>();
+    backends.Interface = std::make_unique<mm::NullQuadBackend>();
+    backends.Overlays = std::make_unique<mm::NullQuadBackend>();
+    setup.BuildEngine(runner.GetEngine(), display, std::move(backends));
     std::int64_t frames = 0;
     while (!ShouldStop(options, frames, runner.Clock().Now())) {
         runner.Step();
@@ -159,34 +104,28 @@ void WriteScreenshot(const mm::GlContext& context, const mm::SdlWindow& window,
     }
 }
 
-void RunWindowed(const mm::app::Options& options, const std::filesystem::path& assets,
-                 mm::app::GameSetup& setup) {
+void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
     mm::SdlWindow window("Maze Mouse", options.WindowWidth, options.WindowHeight);
     mm::GlContext context(window.Native());
     mm::Log::Info("OpenGL " + context.Version());
     const mm::SystemClock systemClock;
     mm::PausableClock clock(systemClock);
     mm::Engine engine(clock);
-    const mm::app::GameData gameData(options, assets, setup);
+    const mm::app::GameData gameData(options, setup);
 
-    // A script replaces the window's touches and keys; the window's own events still count.
-    std::unique_ptr<mm::IInputBackend> input = ScriptedInput(options);
+    // Without a script the window's touches and keys count; its own events always do.
+    mm::app::Backends backends = ScriptedInput(options);
     mm::SdlInputBackend* sdlInput = nullptr;
-    if (input == nullptr) {
-        auto backend = std::make_unique<mm::SdlInputBackend>();
-        sdlInput = backend.get();
-        input = std::move(backend);
+    if (backends.Input == nullptr) {
+        auto sdl = std::make_unique<mm::SdlInputBackend>();
+        sdlInput = sdl.get();
+        backends.Input = std::move(sdl);
     }
-    setup.AddSystems(engine, std::make_unique<mm::InputSystem>(std::move(input), window),
-                     mm::AudioSystem::OpenDefaultBackend());
-    engine.AddSystem(std::make_unique<mm::RenderSystem>(
-        std::make_unique<mm::GlRenderBackend>(context.IsEs(), setup.Assets().Root())));
-    StartScene(engine, options, setup);
-    engine.AddSystem(
-        std::make_unique<mm::UiSystem>(std::make_unique<mm::GlQuadBackend>(context.IsEs())));
-    // Last, so that the overlays are drawn over the 3D scene and the interface.
-    engine.AddSystem(
-        std::make_unique<mm::GuiSystem>(std::make_unique<mm::GlQuadBackend>(context.IsEs())));
+    backends.Audio = mm::AudioSystem::OpenDefaultBackend();
+    backends.Scene = std::make_unique<mm::GlRenderBackend>(context.IsEs(), setup.Assets().Root());
+    backends.Interface = std::make_unique<mm::GlQuadBackend>(context.IsEs());
+    backends.Overlays = std::make_unique<mm::GlQuadBackend>(context.IsEs());
+    setup.BuildEngine(engine, window, std::move(backends));
     mm::Application::SetMoveToBackHandler([&window] { window.Minimise(); });
 
     const double start = clock.Now();
@@ -237,33 +176,33 @@ std::filesystem::path AssetsDirectory(const char* argv0, const mm::app::Options&
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Until the command line names another assets folder, the usage lists the scenes of this one.
+    std::vector<std::string> scenes =
+        mm::app::GameSetup::SceneNames(mm::FindAssetsDirectory(argv[0], ""));
     mm::app::Options options;
+    std::filesystem::path assets;
     try {
         options = mm::app::ParseCommandLine({argv + 1, argv + argc});
+        assets = AssetsDirectory(argv[0], options);
+        scenes = mm::app::GameSetup::SceneNames(assets);
+        mm::app::CheckScene(options, scenes);
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "mazemouse: %s\n%s", e.what(), mm::app::Usage().c_str());
+        std::fprintf(stderr, "mazemouse: %s\n%s", e.what(), mm::app::Usage(scenes).c_str());
         return 2;
     }
     if (options.Help) {
-        std::fputs(mm::app::Usage().c_str(), stdout);
+        std::fputs(mm::app::Usage(scenes).c_str(), stdout);
         return 0;
     }
     mm::Application::SetDevelopmentBuild(options.Development);
-    std::filesystem::path assets;
-    try {
-        assets = AssetsDirectory(argv[0], options);
-    } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "mazemouse: %s\n", e.what());
-        return 2;
-    }
     std::signal(SIGINT, [](int) { s_interrupted = 1; });
     std::signal(SIGTERM, [](int) { s_interrupted = 1; });
     try {
-        mm::app::GameSetup setup(assets);
+        mm::app::GameSetup setup(assets, options);
         if (options.Headless) {
-            RunHeadless(options, assets, setup);
+            RunHeadless(options, setup);
         } else {
-            RunWindowed(options, assets, setup);
+            RunWindowed(options, setup);
         }
     } catch (const mm::InputScriptError& e) {
         std::fprintf(stderr, "mazemouse: %s\n", e.what());

@@ -12,24 +12,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/PhysicsWorld.h"
 
 namespace mm::bench {
 namespace {
+
+using test::AddBox;
+using test::AddWeightlessBody;
 
 constexpr int FloorWidth = 20;
 constexpr int FloorLength = 25;  // 20 x 25 = 500 static boxes
 constexpr int TriggerCount = 50;
 constexpr float Speed = 5.0f;
-
-SceneObject& AddBox(const std::string& name, const Vector3& position, const Vector3& size,
-                    bool trigger) {
-    auto& object = SceneObject::Create(name);
-    object.GetTransform().SetPosition(position);
-    auto& box = object.AddComponent<BoxCollider>();
-    box.SetSize(size);
-    box.SetIsTrigger(trigger);
-    return object;
-}
 
 // A mouse-like capsule running over a floor of 500 boxes through 50 triggers, back to the start
 // at the end of the floor. One iteration is one physics step with its contact reports.
@@ -70,13 +64,6 @@ constexpr int ContainerCount = 8;
 constexpr int CoinsPerContainer = 20;
 constexpr float ContainerLength = 4.4f;
 
-Rigidbody& AddKinematicBody(SceneObject& object) {
-    auto& body = object.AddComponent<Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    return body;
-}
-
 // The labyrinth's trigger traffic without the mouse: a kinematic box of walls and a floor, eight
 // container triggers along it on kinematic bodies, and 160 coin triggers on kinematic bodies
 // inside them that bob every step. Every coin overlaps its container and the floor all the
@@ -85,7 +72,7 @@ void BM_PhysicsCoinsInContainers(benchmark::State& state) {
     HeadlessRunner runner(0.02);
     auto& physics = runner.GetEngine().AddSystem(std::make_unique<PhysicsSystem>());
     auto& labyrinthBox = SceneObject::Create("Box");
-    AddKinematicBody(labyrinthBox);
+    AddWeightlessBody(labyrinthBox, true);
     const float length = ContainerCount * ContainerLength;
     AddBox("Floor", {0, -0.25f, length / 2}, {25, 0.5f, length + 2}, false)
         .GetTransform()
@@ -99,14 +86,14 @@ void BM_PhysicsCoinsInContainers(benchmark::State& state) {
     for (int c = 0; c < ContainerCount; ++c) {
         const float z = (c + 0.5f) * ContainerLength;
         auto& container = AddBox("Container", {0, 1.15f, z}, {2, 2.3f, ContainerLength}, true);
-        AddKinematicBody(container);
+        AddWeightlessBody(container, true);
         for (int i = 0; i < CoinsPerContainer; ++i) {
             auto& coin = SceneObject::Create("Coin");
             coin.GetTransform().SetPosition({(i % 3 - 1) * 0.5f, 0.4f, z - 2.0f + i * 0.2f});
             auto& sphere = coin.AddComponent<SphereCollider>();
             sphere.SetRadius(0.28f);
             sphere.SetIsTrigger(true);
-            AddKinematicBody(coin);
+            AddWeightlessBody(coin, true);
             coins.push_back(&coin.GetTransform());
         }
     }

@@ -26,9 +26,11 @@
 #include "game/presentation/PopUps.h"
 #include "game/presentation/PricedButton.h"
 #include "game/presentation/PrivacyMenu.h"
+#include "game/presentation/RunSandbox.h"
 #include "game/presentation/ToggleButton.h"
 #include "game/presentation/UiHome.h"
 #include "game/presentation/Warning.h"
+#include "game/run/RunController.h"
 
 namespace mm {
 
@@ -114,6 +116,14 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Setting<Vector2>("iconOffset", [](MoreText& t, Vector2 offset) { t.IconOffset = offset; })
         .Setting<Color>("linkColor",
                         [](MoreText& t, const Color& colour) { t.LinkColor = colour; });
+    registry.Add<RunSandbox>("RunSandbox")
+        .Setting<Ref<RunController>>(
+            "run", [](RunSandbox& s, Ref<RunController> run) { s.SetController(run.Get()); })
+        .Setting<Ref<SceneObject>>(
+            "hud", [](RunSandbox& s, Ref<SceneObject> hud) { s.SetDisplay(hud.Get()); })
+        .Setting<bool>("highscore", [](RunSandbox& s, bool highscore) { s.Highscore = highscore; })
+        .Setting<int>("stage", [](RunSandbox& s, int stage) { s.Stage = stage; })
+        .Setting<int>("level", [](RunSandbox& s, int level) { s.Level = level; });
 }
 
 }  // namespace mm::game

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/TemporaryDirectory.h"
+
 namespace mm {
 namespace {
 
@@ -14,15 +16,6 @@ namespace {
 // SDL's offscreen driver otherwise, with the GL version pinned so nothing newer slips in.
 class RunExecutableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("mm-run-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
-
     // Each run keeps its data (save file, settings, log) in the test's folder, not the user's.
     int Run(const std::string& arguments) const {
         const bool xvfb = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
@@ -44,7 +37,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::filesystem::path _folder;
+    // Its own folder: the same test may run in another build tree at the same time.
+    test::TemporaryDirectory _directory;
+    const std::filesystem::path& _folder = _directory.Path();
 };
 
 struct PngSize {

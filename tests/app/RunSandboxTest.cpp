@@ -7,21 +7,14 @@
 #include <set>
 #include <string>
 
+#include "tests/support/TemporaryDirectory.h"
+
 namespace mm {
 namespace {
 
 // The real executable playing runs of the sandbox scene headless, steered by its bot.
 class RunSandboxTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("mm-sandbox-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
-
     int Run(const std::string& arguments) const {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
                                     " --headless --scene RunSandbox --autoplay --data-dir " +
@@ -31,7 +24,9 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::filesystem::path _folder;
+    // Its own folder: the same test may run in another build tree at the same time.
+    test::TemporaryDirectory _directory;
+    const std::filesystem::path& _folder = _directory.Path();
 };
 
 TEST_F(RunSandboxTest, BotPlaysTenSecondsHeadless) {

@@ -17,7 +17,7 @@ using ::testing::IsEmpty;
 class CapsuleIntoWallTest : public PhysicsTest {
 protected:
     CapsuleIntoWallTest() {
-        wall = &Box("Wall", {0, 1, 5}, {4, 2, 1});
+        wall = &AddBox("Wall", {0, 1, 5}, {4, 2, 1});
         AddLog(*wall, "wall");
 
         mouse = &SceneObject::Create("Mouse");
@@ -131,14 +131,14 @@ class PairRulesTest : public PhysicsTest, public ::testing::WithParamInterface<P
 
 TEST_P(PairRulesTest, ReportsOnlyPairsWithARigidBody) {
     const PairCase& pair = GetParam();
-    AddLog(Box("Target", {0, 0, 0}, {1, 1, 1}, pair.TargetTrigger), "target");
+    AddLog(AddBox("Target", {0, 0, 0}, {1, 1, 1}, pair.TargetTrigger), "target");
     SceneObject* mover = nullptr;
     if (pair.MoverHasBody) {
-        Rigidbody& body = Ball("Mover", {0, 0, -3}, pair.MoverKinematic);
+        Rigidbody& body = AddBall("Mover", {0, 0, -3}, pair.MoverKinematic);
         body.GetSceneObject().AddComponent<Driver>().Velocity = {0, 0, 5};
         mover = &body.GetSceneObject();
     } else {
-        mover = &Box("Mover", {0, 0, -3}, {1, 1, 1});
+        mover = &AddBox("Mover", {0, 0, -3}, {1, 1, 1});
     }
     for (int i = 0; i < 60; ++i) {
         // Kinematic and static movers travel by their poses; dynamic ones by the driver.

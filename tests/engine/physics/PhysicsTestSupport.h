@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/PhysicsWorld.h"
 
 namespace mm::test {
 
@@ -70,7 +71,8 @@ protected:
     void FixedUpdate() override { GetComponent<Rigidbody>()->SetVelocity(Velocity); }
 };
 
-// One fixed step per frame, a physics system, and helpers that build the usual bodies.
+// One fixed step per frame, a physics system, and the journal of the callbacks (the bodies come
+// from PhysicsWorld.h).
 class PhysicsTest : public ::testing::Test {
 protected:
     PhysicsTest() { runner.GetEngine().AddSystem(std::make_unique<PhysicsSystem>()); }
@@ -79,27 +81,6 @@ protected:
         auto& log = object.AddComponent<ContactLog>();
         log.Init(journal, label);
         return log;
-    }
-
-    static SceneObject& Box(const std::string& name, const Vector3& position, const Vector3& size,
-                            bool trigger = false) {
-        auto& object = SceneObject::Create(name);
-        object.GetTransform().SetPosition(position);
-        auto& box = object.AddComponent<BoxCollider>();
-        box.SetSize(size);
-        box.SetIsTrigger(trigger);
-        return object;
-    }
-
-    // A sphere of radius 0.5 on a rigid body without gravity.
-    static Rigidbody& Ball(const std::string& name, const Vector3& position, bool kinematic) {
-        auto& object = SceneObject::Create(name);
-        object.GetTransform().SetPosition(position);
-        object.AddComponent<SphereCollider>();
-        auto& body = object.AddComponent<Rigidbody>();
-        body.SetIsKinematic(kinematic);
-        body.SetUseGravity(false);
-        return body;
     }
 
     std::vector<std::string> Entries() const {

@@ -8,8 +8,8 @@ namespace {
 using RigidbodyTest = PhysicsTest;
 
 TEST_F(RigidbodyTest, FallsOntoTheFloorAndItsTransformFollows) {
-    Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
-    Rigidbody& ball = Ball("Ball", {0, 3, 0}, false);
+    AddBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    Rigidbody& ball = AddBall("Ball", {0, 3, 0}, false);
     ball.SetUseGravity(true);
     runner.Step(150);
     EXPECT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f);
@@ -17,8 +17,8 @@ TEST_F(RigidbodyTest, FallsOntoTheFloorAndItsTransformFollows) {
 }
 
 TEST_F(RigidbodyTest, KinematicBodyTravelsToItsMoveTargetAndPushesDynamicOnes) {
-    Rigidbody& pusher = Ball("Pusher", {0, 0, 0}, true);
-    Rigidbody& pushed = Ball("Pushed", {1.5f, 0, 0}, false);
+    Rigidbody& pusher = AddBall("Pusher", {0, 0, 0}, true);
+    Rigidbody& pushed = AddBall("Pushed", {1.5f, 0, 0}, false);
     for (int i = 0; i < 50; ++i) {
         pusher.MovePosition(pusher.Position() + Vector3{0.05f, 0, 0});
         runner.Step();
@@ -42,7 +42,7 @@ TEST_F(RigidbodyTest, AKinematicBodyOfTriggersKeepsTheVelocityOfItsTravelAndMeet
     runner.Step(3);
     EXPECT_EQ(body.Velocity(), Vector3::zero());
 
-    Rigidbody& ball = Ball("Ball", body.Position() + Vector3{1.2f, 0, 0}, false);
+    Rigidbody& ball = AddBall("Ball", body.Position() + Vector3{1.2f, 0, 0}, false);
     carrier.AddComponent<BoxCollider>();
     for (int i = 0; i < 20; ++i) {
         body.MovePosition(body.Position() + Vector3{0.05f, 0, 0});
@@ -52,7 +52,7 @@ TEST_F(RigidbodyTest, AKinematicBodyOfTriggersKeepsTheVelocityOfItsTravelAndMeet
 }
 
 TEST_F(RigidbodyTest, ChildCollidersOfADeactivatedBodyComeBackWithIt) {
-    Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    AddBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
     auto& root = SceneObject::Create("Body");
     root.GetTransform().SetPosition({0, 2, 0});
     auto& body = root.AddComponent<Rigidbody>();

@@ -15,7 +15,7 @@ class StillBodiesTest : public PhysicsTest {
 protected:
     // A kinematic ball that has stood still long enough to sleep.
     Rigidbody& SettledBall(const Vector3& position) {
-        Rigidbody& ball = Ball("Ball", position, true);
+        Rigidbody& ball = AddBall("Ball", position, true);
         AddLog(ball.GetSceneObject(), "ball");
         runner.Step(10);
         return ball;
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(StillBodiesTest, AStillOverlapLastsAndEndsWhenEitherSideIsMovedByItsTransform) {
-    SceneObject& trigger = Box("Trigger", {0, 0, 0}, {1, 1, 1}, true);
+    SceneObject& trigger = AddBox("Trigger", {0, 0, 0}, {1, 1, 1}, true);
     Rigidbody& ball = SettledBall({0.5f, 0, 0});
     runner.Step(50);
     EXPECT_THAT(Entries(), ElementsAre("ball.TriggerEnter(Trigger)"));
@@ -43,7 +43,7 @@ TEST_F(StillBodiesTest, AStillOverlapLastsAndEndsWhenEitherSideIsMovedByItsTrans
 TEST_F(StillBodiesTest, ATriggerMadeBesideASleepingBodyMeetsIt) {
     SettledBall({0, 0, 0});
     EXPECT_THAT(Entries(), IsEmpty());
-    Box("Late", {0.5f, 0, 0}, {1, 1, 1}, true);
+    AddBox("Late", {0.5f, 0, 0}, {1, 1, 1}, true);
     runner.Step();
     EXPECT_THAT(Entries(), ElementsAre("ball.TriggerEnter(Late)"));
 }

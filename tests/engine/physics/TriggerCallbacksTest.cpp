@@ -18,9 +18,9 @@ using ::testing::UnorderedElementsAre;
 class TriggerTest : public PhysicsTest {
 protected:
     TriggerTest() {
-        trigger = &Box("Trigger", {0, 0, 0}, {1, 1, 1}, true);
+        trigger = &AddBox("Trigger", {0, 0, 0}, {1, 1, 1}, true);
         AddLog(*trigger, "trigger");
-        ball = &Ball("Ball", {-3, 0, 0}, true);
+        ball = &AddBall("Ball", {-3, 0, 0}, true);
         AddLog(ball->GetSceneObject(), "ball");
     }
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Removals, TriggerRestoredTest,
                          ::testing::Values(Removal::Deactivate, Removal::DisableCollider));
 
 TEST_F(TriggerTest, TriggerOnAnObjectActivatedLaterReportsOnceActive) {
-    auto& late = Box("Late", {-3, 0, 0}, {1, 1, 1}, true);
+    auto& late = AddBox("Late", {-3, 0, 0}, {1, 1, 1}, true);
     late.SetActive(false);
     AddLog(late, "late");
     runner.Step(5);

@@ -50,16 +50,16 @@ protected:
     static SceneObject& MakeTarget(Target target) {
         switch (target) {
             case Target::TriggerBox:
-                return Box("Target", {0, 0, 0}, {1, 1, 1}, true);
+                return AddBox("Target", {0, 0, 0}, {1, 1, 1}, true);
             case Target::LargeTriggerBox:
-                return Box("Target", {0, 0, 0}, {4, 4, 4}, true);
+                return AddBox("Target", {0, 0, 0}, {4, 4, 4}, true);
             case Target::TriggerSphereOnABody: {
-                Rigidbody& body = Ball("Target", {0, 0, 0}, true);
+                Rigidbody& body = AddBall("Target", {0, 0, 0}, true);
                 body.GetComponent<SphereCollider>()->SetIsTrigger(true);
                 return body.GetSceneObject();
             }
             case Target::KinematicBodysBox: {
-                SceneObject& box = Box("Target", {0, 0, 0}, {1, 1, 1});
+                SceneObject& box = AddBox("Target", {0, 0, 0}, {1, 1, 1});
                 box.AddComponent<Rigidbody>().SetIsKinematic(true);
                 return box;
             }
@@ -121,11 +121,11 @@ TEST_F(TriggerOverPartsTest, EachPartOfABodyUnderATriggerReportsOnItsOwn) {
     SceneObject& body = SceneObject::Create("Body");
     body.AddComponent<Rigidbody>().SetIsKinematic(true);
     for (int i = 0; i < 6; ++i) {
-        Box("Part" + std::to_string(i), {static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f})
+        AddBox("Part" + std::to_string(i), {static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f})
             .GetTransform()
             .SetParent(&body.GetTransform());
     }
-    SceneObject& trigger = Box("Trigger", {2.5f, 0, 0}, {6, 1, 1}, true);
+    SceneObject& trigger = AddBox("Trigger", {2.5f, 0, 0}, {6, 1, 1}, true);
     AddLog(trigger, "trigger");
     runner.Step();
     EXPECT_THAT(Entries(), ::testing::UnorderedElementsAre(

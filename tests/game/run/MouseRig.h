@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerReader.h"
 #include "engine/core/Log.h"
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/loop/Time.h"
@@ -23,6 +21,7 @@
 #include "game/input/IInputImplementator.h"
 #include "game/input/InputListener.h"
 #include "game/run/Player.h"
+#include "tests/support/MouseController.h"
 
 namespace mm::test {
 
@@ -34,49 +33,6 @@ public:
     float GetHorizontal() override { return Horizontal; }
     bool GetJump() override { return Jump; }
 };
-
-// The mouse's controller: a run blend (idle 0, run 3.5 moving 3.5 units a second towards -z)
-// and a jump of one second up and one down.
-inline std::shared_ptr<const AnimatorController> MouseController() {
-    const nlohmann::json json = {
-        {"parameters",
-         {{{"name", "Speed"}, {"type", "float"}}, {{"name", "Jump"}, {"type", "bool"}}}},
-        {"clips",
-         {{"Idle", {{"length", 1}, {"curves", nlohmann::json::array()}}},
-          {"Run",
-           {{"length", 1},
-            {"curves", nlohmann::json::array()},
-            {"rootMotion", {{"z", {{0, 0}, {1, -3.5}}}}}}},
-          {"JumpStart",
-           {{"length", 1},
-            {"curves", nlohmann::json::array()},
-            {"rootMotion", {{"z", {{0, 0}, {1, -3.5}}}, {"y", {{0, 0}, {1, 1}}}}}}},
-          {"JumpEnd",
-           {{"length", 1},
-            {"curves", nlohmann::json::array()},
-            {"rootMotion", {{"z", {{0, 0}, {1, -3.5}}}, {"y", {{0, 0}, {1, -1}}}}}}}}},
-        {"layers",
-         {{{"name", "Base Layer"},
-           {"defaultState", "Move"},
-           {"states",
-            {{{"name", "Move"},
-              {"loop", true},
-              {"blendTree",
-               {{"parameter", "Speed"},
-                {"motions",
-                 {{{"clip", "Idle"}, {"threshold", 0}}, {{"clip", "Run"}, {"threshold", 3.5}}}}}},
-              {"transitions",
-               {{{"to", "JumpStart"},
-                 {"duration", 0},
-                 {"conditions", {{{"parameter", "Jump"}, {"mode", "if"}}}}}}}},
-             {{"name", "JumpStart"},
-              {"clip", "JumpStart"},
-              {"transitions", {{{"to", "JumpEnd"}, {"exitTime", 1}, {"duration", 0}}}}},
-             {{"name", "JumpEnd"},
-              {"clip", "JumpEnd"},
-              {"transitions", {{{"to", "Move"}, {"exitTime", 1}, {"duration", 0}}}}}}}}}}};
-    return AnimatorControllerReader::Read(json, "Mouse.json", "Mouse");
-}
 
 // A headless engine with animation and physics, scripted steering, and a mouse built as its
 // template describes it: body mesh 1 deep, no gravity, dynamic capsule, animator, "Armature", the

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace mm::game {
+
+// The process's memory as the system counts it, in megabytes (Linux).
+class MemoryUsage {
+public:
+    MemoryUsage() = delete;
+
+    // The pages resident now.
+    static double ResidentMegabytes();
+    // The most that was resident at any time so far.
+    static double PeakResidentMegabytes();
+};
+
+}  // namespace mm::game

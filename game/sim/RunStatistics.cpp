@@ -1,0 +1,229 @@
+#include "game/sim/RunStatistics.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/application/Milestone.h"
+#include "game/collidables/CoinBehavior.h"
+#include "game/labyrinth/LabyrinthBox.h"
+#include "game/labyrinth/LabyrinthBuilder.h"
+#include "game/labyrinth/PathObject.h"
+#include "game/run/CoinInvincible.h"
+#include "game/run/CoinMultiplier.h"
+#include "game/run/CoinSlowMotion.h"
+#include "game/run/HitBar.h"
+#include "game/run/RunController.h"
+#include "game/run/RunProgress.h"
+#include "game/sim/MemoryUsage.h"
+
+namespace mm::game {
+
+namespace {
+
+const char* const CoinKinds[] = {"Cheese", "MultiplierCoin", "InvincibleCoin", "SlowMotionCoin"};
+
+const char* KindOf(const CoinBehavior& coin) {
+    if (dynamic_cast<const CoinMultiplier*>(&coin) != nullptr) {
+        return "MultiplierCoin";
+    }
+    if (dynamic_cast<const CoinInvincible*>(&coin) != nullptr) {
+        return "InvincibleCoin";
+    }
+    if (dynamic_cast<const CoinSlowMotion*>(&coin) != nullptr) {
+        return "SlowMotionCoin";
+    }
+    return "Cheese";
+}
+
+std::size_t ObjectsBelow(const Transform& transform) {
+    std::size_t count = 1;
+    for (int child = 0; child < transform.ChildCount(); ++child) {
+        count += ObjectsBelow(transform.GetChild(child));
+    }
+    return count;
+}
+
+std::size_t ObjectsIn(const Scene& scene) {
+    std::size_t count = 0;
+    for (const SceneObject* root : scene.GetRootObjects()) {
+        count += ObjectsBelow(root->GetTransform());
+    }
+    return count;
+}
+
+std::size_t ObjectsAlive() {
+    SceneManager& scenes = SceneManager::Current();
+    return ObjectsIn(scenes.ActiveScene()) + ObjectsIn(scenes.PersistentScene());
+}
+
+nlohmann::json ToJson(const RunStatistics::Run& run) {
+    return {{"end", run.End},
+            {"score", run.Score},
+            {"coins", run.Coins},
+            {"longestCombo", run.LongestCombo},
+            {"distance", run.Distance},
+            {"milestone", run.Milestone},
+            {"gameSeconds", run.GameSeconds}};
+}
+
+}  // namespace
+
+void RunStatistics::SetRun(RunController& controller, HitBar* hitBar) {
+    _controller = controller;
+    _hitBar = Ref<HitBar>(hitBar);
+}
+
+void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds) {
+    _file = std::move(file);
+    _gameSeconds = gameSeconds;
+}
+
+void RunStatistics::Start() {
+    RunController& run = *_controller;
+    run.OnCollect.AddListener([this](int points) {
+        _current.Score += points;
+        countCollected();
+    });
+    // A snap while the bar is full came from the hits; any other from a trap.
+    run.OnSnap.AddListener(
+        [this] { endRun(_hitBar && _hitBar->Value() >= RunController::SnapAt ? "hits" : "trap"); });
+    run.OnTimeout.AddListener([this] { endRun("timeout"); });
+    _started = _lastFrame = std::chrono::steady_clock::now();
+    beginRun();
+}
+
+void RunStatistics::Update() {
+    const auto now = std::chrono::steady_clock::now();
+    const double milliseconds = std::chrono::duration<double, std::milli>(now - _lastFrame).count();
+    _frameTimes.Add(milliseconds);
+    // The first frame of a run builds its whole runway at once.
+    const bool running = _controller->Running();
+    if (running && _wasRunning) {
+        _worstRunningFrame = std::max(_worstRunningFrame, milliseconds);
+    }
+    _wasRunning = running;
+    _lastFrame = now;
+    _counted.clear();
+    const double step = Time::DeltaTime();
+    _totalGameSeconds += step;
+    if (running) {
+        if (_current.GameSeconds == 0 && !_current.End.empty()) {
+            beginRun();
+        }
+        _current.GameSeconds += static_cast<float>(step);
+        _current.LongestCombo = std::max(_current.LongestCombo, _controller->Combo().Count());
+    }
+    _boxesAliveMax = std::max(_boxesAliveMax, _controller->Builder().LabyrinthBoxes().size());
+    if (!_objectsAfterFirstMinute && _totalGameSeconds >= FirstMinute) {
+        _objectsAfterFirstMinute = ObjectsAlive();
+        _outsideAfterFirstMinute = *_objectsAfterFirstMinute - objectsInLabyrinth();
+        _rssAfterFirstMinute = MemoryUsage::ResidentMegabytes();
+    }
+    if (_gameSeconds && _totalGameSeconds >= *_gameSeconds) {
+        write();
+        Application::Quit();
+    }
+}
+
+// Also when the game stops for another reason (--frames, --seconds); objects may be going then.
+void RunStatistics::OnDestroy() {
+    write();
+}
+
+void RunStatistics::write() {
+    if (!_file || _written) {
+        return;
+    }
+    _written = true;
+    std::ofstream out(*_file);
+    out << toJson() << '\n';
+    if (!out) {
+        Log::Error("--stats-json: could not write \"" + *_file + "\"");
+    }
+}
+
+std::size_t RunStatistics::objectsInLabyrinth() const {
+    std::size_t count = 0;
+    for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
+        if (!box) {
+            continue;
+        }
+        // Path objects stand on their own, but go with their box.
+        count += ObjectsBelow(box->GetTransform());
+        for (const PathObject* pathObject : box->GetPathObjects()) {
+            count += ObjectsBelow(pathObject->GetTransform());
+        }
+    }
+    return count;
+}
+
+void RunStatistics::beginRun() {
+    _current = Run{};
+    for (const char* kind : CoinKinds) {
+        _current.Coins[kind] = 0;
+    }
+}
+
+void RunStatistics::endRun(const char* end) {
+    const RunProgress& progress = _controller->Progress();
+    _current.End = end;
+    _current.Distance = progress.RunDistance();
+    _current.Milestone = progress.GetCurrentMilestone().Name;
+    _runs.push_back(_current);
+    // The next run starts counting when the controller runs again.
+    _current.GameSeconds = 0;
+}
+
+// The coin being collected is the one the mouse has triggered and that is not gone yet.
+void RunStatistics::countCollected() {
+    for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
+        if (!box) {
+            continue;
+        }
+        for (const CoinBehavior* coin : box->GetComponentsInPathObjects<CoinBehavior>(false)) {
+            if (coin->Triggered() && !coin->GetSceneObject().IsMarkedForDestroy() &&
+                _counted.insert(coin).second) {
+                ++_current.Coins[KindOf(*coin)];
+            }
+        }
+    }
+}
+
+std::string RunStatistics::toJson() const {
+    nlohmann::json runs = nlohmann::json::array();
+    for (const Run& run : _runs) {
+        runs.push_back(ToJson(run));
+    }
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
+    const nlohmann::json result = {
+        {"runs", runs},
+        {"boxesAliveMax", _boxesAliveMax},
+        {"objectsAlive",
+         {{"afterFirstMinute", _objectsAfterFirstMinute.value_or(0)}, {"end", ObjectsAlive()}}},
+        // The boxes come and go with their coins; everything else must stay as it was.
+        {"objectsOutsideLabyrinth",
+         {{"afterFirstMinute", _outsideAfterFirstMinute.value_or(0)},
+          {"end", ObjectsAlive() - objectsInLabyrinth()}}},
+        {"gameSeconds", _totalGameSeconds},
+        {"gameSecondsPerWallSecond", wallSeconds > 0 ? _totalGameSeconds / wallSeconds : 0.0},
+        {"frameCpuMs",
+         {{"p50", _frameTimes.Percentile(0.5)},
+          {"p99", _frameTimes.Percentile(0.99)},
+          {"max", _frameTimes.Max()},
+          {"maxWhileRunning", _worstRunningFrame}}},
+        {"peakRssMb", MemoryUsage::PeakResidentMegabytes()},
+        {"rssMb",
+         {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)},
+          {"end", MemoryUsage::ResidentMegabytes()}}}};
+    return result.dump();
+}
+
+}  // namespace mm::game

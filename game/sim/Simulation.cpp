@@ -1,0 +1,40 @@
+#include "game/sim/Simulation.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/helpers/ComponentHelper.h"
+#include "game/run/HitBar.h"
+#include "game/run/RunController.h"
+#include "game/sim/AutoPlayer.h"
+#include "game/sim/RunStatistics.h"
+
+namespace mm::game {
+
+namespace {
+
+template <class T>
+T* FirstIn(const Scene& scene) {
+    const auto found = ComponentHelper::GetComponentsInScene<T>(scene, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace
+
+void Simulation::AttachTo(Scene& scene) const {
+    const bool figures = _settings.FiguresFile || _settings.GameSeconds;
+    RunController* controller = FirstIn<RunController>(scene);
+    if (controller == nullptr || (_settings.Bot == nullptr && !figures)) {
+        return;
+    }
+    SceneObject& simulation = scene.AddRoot(SceneObject::CreateDetached("Simulation"));
+    if (_settings.Bot != nullptr) {
+        simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
+    }
+    if (figures) {
+        auto& statistics = simulation.AddComponent<RunStatistics>();
+        statistics.SetRun(*controller, FirstIn<HitBar>(scene));
+        statistics.SetOutput(_settings.FiguresFile, _settings.GameSeconds);
+    }
+}
+
+}  // namespace mm::game

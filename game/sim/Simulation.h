@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mm {
+class Scene;
+class ScriptedInputBackend;
+}  // namespace mm
+
+namespace mm::game {
+
+// What a simulated game adds to every scene that plays runs: the bot, which swipes through a
+// scripted input, and the run figures, which end the game after some game time and are written
+// as JSON when it goes.
+class Simulation {
+public:
+    struct Settings {
+        // The input the bot's touches go through; none plays without the bot.
+        ScriptedInputBackend* Bot = nullptr;
+        std::optional<std::string> FiguresFile;
+        std::optional<double> GameSeconds;
+    };
+
+    explicit Simulation(Settings settings) : _settings(std::move(settings)) {}
+
+    // Adds the bot and the figures, as the settings ask, on a new root object "Simulation" beside
+    // the first run controller of `scene`; a scene without one is left as it is. Call it while
+    // the scene loads, before its components start.
+    void AttachTo(Scene& scene) const;
+
+private:
+    Settings _settings;
+};
+
+}  // namespace mm::game
