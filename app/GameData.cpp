@@ -7,6 +7,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdTryKeys.h"
+#include "game/application/AnalyticsSettings.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/ErrorReporting.h"
 #include "game/application/LevelPreset.h"
@@ -31,20 +32,20 @@ GameData::GameData(const Options& options, GameSetup& setup)
 
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
+    game::AnalyticsSettings::PostponeAnalytics();
     services.Analytics().Start();
-    StartAds(setup);
+    PlaceAdHost(setup);
 }
 
-// The ad layer's host with the house adverts' screen, kept across scenes, and the banner loop, as
-// the home scene starts them.
-void GameData::StartAds(GameSetup& setup) {
+// The ad layer's host with the house adverts' screen, kept across scenes. The advert objects and
+// the banner loop wait for the home scene's AdManager::Initialize.
+void GameData::PlaceAdHost(GameSetup& setup) {
     try {
         Instantiate(*setup.Assets().Get<JsonTemplate>(game::AdMediation::TemplateName))
             .AddComponent<game::AdTryKeys>();
     } catch (const std::exception& e) {
         Log::Exception(e, "GameData");
     }
-    game::AdManager::Initialize();
 }
 
 GameData::~GameData() {

@@ -14,6 +14,7 @@
 #include "game/presentation/HighscoreMenu.h"
 #include "game/presentation/HomeMenu.h"
 #include "game/presentation/Info.h"
+#include "game/presentation/LeaderboardView.h"
 #include "game/presentation/LevelItem.h"
 #include "game/presentation/LevelsMenu.h"
 #include "game/presentation/Loading.h"
@@ -102,6 +103,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<LevelsMenu>("LevelsMenu").Extends(registry.Get("Page"));
     registry.Add<PrivacyMenu>("PrivacyMenu").Extends(registry.Get("Page"));
     registry.Add<ConsentPopUp>("ConsentPopUp");
+    registry.Add<LeaderboardView>("LeaderboardView");
     registry.Add<UiHome>("UiHome")
         .Setting<Ref<Button>>("PlayButton",
                               [](UiHome& home, Ref<Button> b) { home.PlayButton = b; })

@@ -82,7 +82,6 @@ void UiHome::Awake() {
     Screen::SetSleepTimeout(Screen::NeverSleep);
     ErrorReporting::Initialize();
     ApplicationModel::Initialize();
-    StartFrameTask(LocalizationManager::LoadLocalization());
 
     const std::vector<MenuController*> controllers = SceneParts::Active<MenuController>(*this);
     if (controllers.empty()) {
@@ -95,6 +94,14 @@ void UiHome::Awake() {
     _privacyMenu = pickMenu<PrivacyMenu>(*_menuController);
     _startupAd =
         PlatformServices::Instance().RemoteConfig().GetString(StartupAdKey, StartupAdDefault);
+}
+
+// Tasks start once the controller is enabled, right after its creation.
+void UiHome::OnEnable() {
+    if (!_localizationStarted) {
+        _localizationStarted = true;
+        StartFrameTask(LocalizationManager::LoadLocalization());
+    }
 }
 
 void UiHome::Start() {

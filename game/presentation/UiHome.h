@@ -71,6 +71,8 @@ public:
 
 protected:
     void Awake() override;
+    // The first time: starts loading the language.
+    void OnEnable() override;
     void Start() override;
 
 private:
@@ -92,6 +94,7 @@ private:
     Ref<PrivacyMenu> _privacyMenu;
     std::string _startupAd;
     TaskHandle _run;
+    bool _localizationStarted = false;
 };
 
 }  // namespace mm::game
