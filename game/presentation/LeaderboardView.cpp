@@ -54,9 +54,11 @@ void LeaderboardView::OnDestroy() {
 bool LeaderboardView::findParts() {
     const Transform* screen = GetTransform().Find(ScreenName);
     const Transform* rows = GetTransform().Find(RowsName);
+    const Transform* empty = GetTransform().Find(EmptyName);
     _close = PartOf<Button>(GetTransform(), CloseName);
-    if (screen != nullptr && rows != nullptr) {
+    if (screen != nullptr && rows != nullptr && empty != nullptr) {
         _screen = Ref<SceneObject>(&screen->GetSceneObject());
+        _empty = Ref<SceneObject>(&empty->GetSceneObject());
         for (int i = 0; i < rows->ChildCount(); ++i) {
             const Transform& row = rows->GetChild(i);
             _rows.push_back({Ref<SceneObject>(&row.GetSceneObject()),
@@ -73,7 +75,7 @@ bool LeaderboardView::findParts() {
         Log::Error(ToString() +
                    ": the parts \"Screen\", \"Screen/Close\" (a button) and "
                    "\"Screen/Rows\" with rows of an image and the texts \"Rank\", \"Name\" and "
-                   "\"Score\" are needed");
+                   "\"Score\", and \"Screen/Empty\" are needed");
         _screen = {};
         return false;
     }
@@ -86,7 +88,7 @@ void LeaderboardView::open(const std::string& leaderboardId) {
     if (service == nullptr || !_screen) {
         return;
     }
-    fill({});
+    clear();
     _screen->SetActive(true);
     service->LoadScores(leaderboardId, [view = Ref<LeaderboardView>(this)](
                                            const std::vector<LeaderboardScore>& scores) {
@@ -94,6 +96,13 @@ void LeaderboardView::open(const std::string& leaderboardId) {
             view->fill(scores);
         }
     });
+}
+
+void LeaderboardView::clear() {
+    _empty->SetActive(false);
+    for (Row& row : _rows) {
+        row.object->SetActive(false);
+    }
 }
 
 // The best scores first; the player's own line takes the last row when it comes after them.
@@ -111,6 +120,7 @@ void LeaderboardView::fill(const std::vector<LeaderboardScore>& scores) {
             shown.back() = &entry;
         }
     }
+    _empty->SetActive(shown.empty());
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         const LeaderboardScore* entry = i < shown.size() ? shown[i] : nullptr;
         show(_rows[i], entry, entry != nullptr && isOwn(*entry));

@@ -22,12 +22,14 @@ namespace mm::game {
 // It lives on a root object and survives scene loads, so it serves every scene.
 //
 // Scene contract: "Screen" (inactive at first), holding "Rows", whose children are the rows in
-// order, each an image (tinted to highlight) with the texts "Rank", "Name" and "Score", and the
-// button "Close". Without one of them it logs an error and shows nothing.
+// order, each an image (tinted to highlight) with the texts "Rank", "Name" and "Score", the
+// object "Empty" shown when the board has no scores, and the button "Close". Without one of them
+// it logs an error and shows nothing.
 class LeaderboardView final : public SceneSingleton<LeaderboardView> {
 public:
     static constexpr const char* ScreenName = "Screen";
     static constexpr const char* RowsName = "Screen/Rows";
+    static constexpr const char* EmptyName = "Screen/Empty";
     static constexpr const char* CloseName = "Screen/Close";
     static constexpr const char* Rank = "Rank";
     static constexpr const char* Name = "Name";
@@ -52,11 +54,14 @@ private:
 
     bool findParts();
     void open(const std::string& leaderboardId);
+    // Until the scores have come, neither rows nor "Empty" show.
+    void clear();
     void fill(const std::vector<LeaderboardScore>& scores);
     void show(Row& row, const LeaderboardScore* entry, bool own);
     void close();
 
     Ref<SceneObject> _screen;
+    Ref<SceneObject> _empty;
     Ref<Button> _close;
     std::vector<Row> _rows;
     // The rows' own colour, given back to a row that is no longer highlighted.
