@@ -25,6 +25,9 @@ public:
         return SetInstance(object.AddComponent<T>());
     }
 
+    // The registered instance, or null: for calls that must not make one.
+    static T* Existing() { return s_instance.Get(); }
+
     static T& SetInstance(T& instance) {
         if (s_instance.Get() != &instance) {
             s_instance = Ref<T>(&instance);

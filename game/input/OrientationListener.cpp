@@ -24,8 +24,11 @@ void OrientationListener::RemoveOrientationHandler(IOrientationHandler& handler)
     Instance()._handlers.Remove(handler);
 }
 
+// A listener made here would stay for good and make the next scene's own copy remove itself.
 void OrientationListener::RemoveAllHandlers() {
-    Instance()._handlers.Clear();
+    if (OrientationListener* listener = Existing()) {
+        listener->_handlers.Clear();
+    }
 }
 
 void OrientationListener::ScanForHandlers(const Scene& scene) {

@@ -68,8 +68,11 @@ void PinchListener::RemovePinchHandler(IPinchHandler& handler) {
     Instance()._handlers.Remove(handler);
 }
 
+// A listener made here would stay for good and make the next scene's own copy remove itself.
 void PinchListener::RemoveAllHandlers() {
-    Instance()._handlers.Clear();
+    if (PinchListener* listener = Existing()) {
+        listener->_handlers.Clear();
+    }
 }
 
 void PinchListener::ScanForHandlers(const Scene& scene) {

@@ -24,8 +24,11 @@ void ResolutionListener::RemoveResolutionHandler(IResolutionHandler& handler) {
     Instance()._handlers.Remove(handler);
 }
 
+// A listener made here would stay for good and make the next scene's own copy remove itself.
 void ResolutionListener::RemoveAllHandlers() {
-    Instance()._handlers.Clear();
+    if (ResolutionListener* listener = Existing()) {
+        listener->_handlers.Clear();
+    }
 }
 
 void ResolutionListener::ScanForHandlers(const Scene& scene) {

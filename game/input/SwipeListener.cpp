@@ -77,8 +77,11 @@ void SwipeListener::RemoveSwipeHandler(ISwipeHandler& handler) {
     Instance()._handlers.Remove(handler);
 }
 
+// A listener made here would stay for good and make the next scene's own copy remove itself.
 void SwipeListener::RemoveAllHandlers() {
-    Instance()._handlers.Clear();
+    if (SwipeListener* listener = Existing()) {
+        listener->_handlers.Clear();
+    }
 }
 
 void SwipeListener::ScanForHandlers(const Scene& scene) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/input/OrientationListener.h"
 #include "game/input/PinchListener.h"
+#include "game/input/SwipeListener.h"
 #include "game/input/UiCamera.h"
 #include "game/presentation/UiBase.h"
 #include "tests/game/input/DeviceInput.h"
@@ -57,6 +58,12 @@ protected:
             handler.SetActive(false);
             SceneObject::Create("Canvas").AddComponent<Canvas>();
         });
+        // A scene's own swipe listener, on a nested object so that it ends with its scene.
+        scenes.RegisterScene("Swipes", [](Scene&) {
+            SceneObject::Create("Controller").AddComponent<SceneController>();
+            SceneObject& area = SceneObject::Create("SwipeArea");
+            SceneObject::Create("Listener", &area.GetTransform()).AddComponent<SwipeListener>();
+        });
     }
 
     void Load(const std::string& name) {
@@ -95,6 +102,18 @@ TEST_F(UiBaseTest, EachLoadedSceneBringsItsHandlersAndTheOldOnesGo) {
     EXPECT_TRUE(Registered(FindHandler("HandlerA")));
     EXPECT_EQ(PinchHandlers(), 1u);
     EXPECT_EQ(UiCamera::Camera(), kept) << "the new copy removed itself and left the camera";
+}
+
+// Dropping the handlers of a scene without listeners makes none: a listener made then would stay
+// for good, and the next scene's own copy would remove itself with the object it sits on.
+TEST_F(UiBaseTest, AnUnloadMakesNoListenerThatWouldPushOutTheNextScenesOwn) {
+    Load("A");
+    Load("B");
+    Load("Swipes");
+    SwipeListener* listener = SwipeListener::Existing();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(listener->GetSceneObject().Name(), "Listener");
+    EXPECT_TRUE(listener->IsActiveAndEnabled());
 }
 
 }  // namespace
