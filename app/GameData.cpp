@@ -11,6 +11,7 @@
 #include "game/application/ApplicationModel.h"
 #include "game/application/ErrorReporting.h"
 #include "game/application/LevelPreset.h"
+#include "game/application/PrivacySettings.h"
 #include "game/labyrinth/TemplateStore.h"
 
 namespace mm::app {
@@ -30,6 +31,8 @@ GameData::GameData(const Options& options, GameSetup& setup)
     game::LevelPreset::UseTemplates(
         [](const std::string& name) { return game::TemplateStore::ByName(name); });
 
+    game::PrivacySettings::SetVendorListHost(services.RemoteConfig().GetString(
+        game::PrivacySettings::VendorListHostKey, game::PrivacySettings::VendorListHostDefault));
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
     game::AnalyticsSettings::PostponeAnalytics();
