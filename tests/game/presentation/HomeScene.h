@@ -204,9 +204,13 @@ protected:
         const auto* menu = dynamic_cast<const T*>(Current());
         return menu != nullptr && menu->IsInteractable();
     }
+    // Until the menu has opened and the change that brought it has ended (a frame later, when
+    // the action bar is no longer locked).
     template <class T>
     bool WaitFor(double seconds = 10) {
-        return RunUntil([this] { return Shows<T>(); }, seconds);
+        const bool shown = RunUntil([this] { return Shows<T>(); }, seconds);
+        Step();
+        return shown;
     }
 
     static game::ConsentPopUp& Consent() { return Get<game::ConsentPopUp>("PopUps/ConsentPopUp"); }
