@@ -25,7 +25,7 @@ public:
         return SetInstance(object.AddComponent<T>());
     }
 
-    // The registered instance, or null: for calls that must not make one.
+    // The registered instance, or null: asking makes none.
     static T* Existing() { return s_instance.Get(); }
 
     static T& SetInstance(T& instance) {

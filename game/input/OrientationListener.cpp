@@ -24,7 +24,8 @@ void OrientationListener::RemoveOrientationHandler(IOrientationHandler& handler)
     Instance()._handlers.Remove(handler);
 }
 
-// A listener made here would stay for good and make the next scene's own copy remove itself.
+// Without a listener there is nothing to remove; one made here would outlive the scene and
+// stand in for the next scene's own.
 void OrientationListener::RemoveAllHandlers() {
     if (OrientationListener* listener = Existing()) {
         listener->_handlers.Clear();

@@ -68,7 +68,8 @@ void PinchListener::RemovePinchHandler(IPinchHandler& handler) {
     Instance()._handlers.Remove(handler);
 }
 
-// A listener made here would stay for good and make the next scene's own copy remove itself.
+// Without a listener there is nothing to remove; one made here would outlive the scene and
+// stand in for the next scene's own.
 void PinchListener::RemoveAllHandlers() {
     if (PinchListener* listener = Existing()) {
         listener->_handlers.Clear();

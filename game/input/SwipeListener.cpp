@@ -77,7 +77,8 @@ void SwipeListener::RemoveSwipeHandler(ISwipeHandler& handler) {
     Instance()._handlers.Remove(handler);
 }
 
-// A listener made here would stay for good and make the next scene's own copy remove itself.
+// Without a listener there is nothing to remove; one made here would outlive the scene and
+// stand in for the next scene's own.
 void SwipeListener::RemoveAllHandlers() {
     if (SwipeListener* listener = Existing()) {
         listener->_handlers.Clear();

@@ -1,8 +1,8 @@
 #include "game/presentation/HomeMenu.h"
 
 #include "game/presentation/ActionBar.h"
-#include "game/presentation/SceneParts.h"
-#include "game/presentation/SceneTexts.h"
+#include "game/helpers/SceneParts.h"
+#include "game/presentation/popups/SceneTexts.h"
 
 namespace mm::game {
 

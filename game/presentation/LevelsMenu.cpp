@@ -14,9 +14,9 @@
 #include "game/application/StoryHelper.h"
 #include "game/application/UserDataProxy.h"
 #include "game/presentation/ActionBar.h"
-#include "game/presentation/PopUps.h"
-#include "game/presentation/SceneParts.h"
-#include "game/presentation/SceneTexts.h"
+#include "game/presentation/popups/PopUps.h"
+#include "game/helpers/SceneParts.h"
+#include "game/presentation/popups/SceneTexts.h"
 
 namespace mm::game {
 

@@ -4,8 +4,8 @@
 #include "game/application/PrivacySettings.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/Colors.h"
-#include "game/presentation/SceneParts.h"
-#include "game/presentation/SceneTexts.h"
+#include "game/helpers/SceneParts.h"
+#include "game/presentation/popups/SceneTexts.h"
 
 namespace mm::game {
 

@@ -15,7 +15,7 @@
 #include "game/helpers/ComponentHelper.h"
 #include "game/input/InputListener.h"
 #include "game/input/SwipeListener.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 #include "game/run/HitBar.h"
 #include "game/run/RunController.h"
 
@@ -70,8 +70,6 @@ void RunSandbox::Start() {
     run.OnTimerProgress.AddListener([this](int secondsLeft) { showTime(secondsLeft); });
     run.OnHit.AddListener([this](float strength) { _hitBar->AddValue(strength); });
     run.OnMultiplyCountdown.AddListener([this](int secondsLeft) { showMultiplier(secondsLeft); });
-    run.OnCollectedMessage.AddListener(
-        [](const std::string& message) { PopUps::ShowCollected(message); });
     run.OnSnap.AddListener([this] { onEnd(true); });
     run.OnTimeout.AddListener([this] { onEnd(false); });
     _timeBlinking->SetInterval(8, 4);

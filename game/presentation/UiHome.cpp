@@ -20,8 +20,8 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/Colors.h"
-#include "game/presentation/PopUps.h"
-#include "game/presentation/SceneParts.h"
+#include "game/presentation/popups/PopUps.h"
+#include "game/helpers/SceneParts.h"
 #include "game/presentation/ToggleAction.h"
 
 namespace mm::game {

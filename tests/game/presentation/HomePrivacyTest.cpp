@@ -5,7 +5,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/presentation/Colors.h"
 #include "game/presentation/HomeMenu.h"
-#include "game/presentation/Message.h"
+#include "game/presentation/popups/Message.h"
 #include "game/presentation/PrivacyMenu.h"
 #include "tests/game/presentation/HomeScene.h"
 

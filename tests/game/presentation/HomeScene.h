@@ -51,7 +51,7 @@
 #include "game/input/InputRegistration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/presentation/ActionBar.h"
-#include "game/presentation/ConsentPopUp.h"
+#include "game/presentation/popups/ConsentPopUp.h"
 #include "game/presentation/MenuController.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "game/run/RunRegistration.h"

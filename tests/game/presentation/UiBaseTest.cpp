@@ -58,11 +58,11 @@ protected:
             handler.SetActive(false);
             SceneObject::Create("Canvas").AddComponent<Canvas>();
         });
-        // A scene's own swipe listener, on a nested object so that it ends with its scene.
-        scenes.RegisterScene("Swipes", [](Scene&) {
-            SceneObject::Create("Controller").AddComponent<SceneController>();
-            SceneObject& area = SceneObject::Create("SwipeArea");
-            SceneObject::Create("Listener", &area.GetTransform()).AddComponent<SwipeListener>();
+        // A swipe area of its own, nested as the play scenes hold it.
+        scenes.RegisterScene("C", [](Scene&) {
+            SceneObject& play = SceneObject::Create("Play");
+            play.AddComponent<SceneController>();
+            SceneObject::Create("SwipeArea", &play.GetTransform()).AddComponent<SwipeListener>();
         });
     }
 
@@ -104,16 +104,15 @@ TEST_F(UiBaseTest, EachLoadedSceneBringsItsHandlersAndTheOldOnesGo) {
     EXPECT_EQ(UiCamera::Camera(), kept) << "the new copy removed itself and left the camera";
 }
 
-// Dropping the handlers of a scene without listeners makes none: a listener made then would stay
-// for good, and the next scene's own copy would remove itself with the object it sits on.
-TEST_F(UiBaseTest, AnUnloadMakesNoListenerThatWouldPushOutTheNextScenesOwn) {
+// Dropping the handlers of a scene that had no swipe listener makes none, which would outlive
+// the scene and push out the next scene's own (with the swipe area it sits on).
+TEST_F(UiBaseTest, ASceneKeepsItsOwnSwipeListenerAfterALoad) {
     Load("A");
-    Load("B");
-    Load("Swipes");
-    SwipeListener* listener = SwipeListener::Existing();
-    ASSERT_NE(listener, nullptr);
-    EXPECT_EQ(listener->GetSceneObject().Name(), "Listener");
-    EXPECT_TRUE(listener->IsActiveAndEnabled());
+    Load("C");
+    const SceneObject* play = SceneManager::Current().ActiveScene().GetRootObjects().front();
+    ASSERT_EQ(play->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(SwipeListener::Existing(),
+              play->GetTransform().GetChild(0).GetSceneObject().GetComponent<SwipeListener>());
 }
 
 }  // namespace

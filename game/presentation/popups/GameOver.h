@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tasks/FrameTask.h"
 #include "engine/ui/Image.h"
-#include "game/presentation/Notification.h"
+#include "game/presentation/popups/Notification.h"
 
 namespace mm::game {
 

@@ -1,9 +1,9 @@
-#include "game/presentation/ConsentPopUp.h"
+#include "game/presentation/popups/ConsentPopUp.h"
 
 #include "engine/core/Log.h"
 #include "game/application/PrivacySettings.h"
-#include "game/presentation/SceneParts.h"
-#include "game/presentation/SceneTexts.h"
+#include "game/helpers/SceneParts.h"
+#include "game/presentation/popups/SceneTexts.h"
 
 namespace mm::game {
 

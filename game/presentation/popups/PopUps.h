@@ -8,12 +8,12 @@
 #include "engine/tasks/FrameTask.h"
 #include "engine/tasks/TaskHandle.h"
 #include "game/helpers/SceneSingleton.h"
-#include "game/presentation/CollectIndicator.h"
-#include "game/presentation/ConsentPopUp.h"
-#include "game/presentation/GameOver.h"
-#include "game/presentation/Loading.h"
-#include "game/presentation/Message.h"
-#include "game/presentation/Notification.h"
+#include "game/presentation/popups/CollectIndicator.h"
+#include "game/presentation/popups/ConsentPopUp.h"
+#include "game/presentation/popups/GameOver.h"
+#include "game/presentation/popups/Loading.h"
+#include "game/presentation/popups/Message.h"
+#include "game/presentation/popups/Notification.h"
 
 namespace mm::game {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/PopUp.h"
+#include "game/presentation/popups/PopUp.h"
 
 namespace mm::game {
 

@@ -1,4 +1,4 @@
-#include "game/presentation/PopUp.h"
+#include "game/presentation/popups/PopUp.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/GameOver.h"
+#include "game/presentation/popups/GameOver.h"
 
 #include <utility>
 

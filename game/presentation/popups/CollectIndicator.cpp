@@ -1,4 +1,4 @@
-#include "game/presentation/CollectIndicator.h"
+#include "game/presentation/popups/CollectIndicator.h"
 
 #include <utility>
 
@@ -10,6 +10,7 @@ namespace mm::game {
 void CollectIndicator::Awake() {
     Notification::Awake();
     _messageText = Indicator;
+    showText(false);
     _particle = GetComponent<ParticleSystem>();
     if (!_particle) {
         Log::Error("CollectIndicator on \"" + GetSceneObject().Name() +
@@ -18,14 +19,23 @@ void CollectIndicator::Awake() {
 }
 
 void CollectIndicator::Open(bool) {
+    showText(true);
     if (_particle) {
         _particle->Play();
     }
 }
 
+// The text goes with the particles: left on, it would stay over the next run.
 void CollectIndicator::Close(bool) {
+    showText(false);
     if (_particle) {
         _particle->Stop();
+    }
+}
+
+void CollectIndicator::showText(bool shown) {
+    if (Indicator) {
+        Indicator->SetEnabled(shown);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/presentation/Notification.h"
+#include "game/presentation/popups/Notification.h"
 
 namespace mm::game {
 

@@ -1,4 +1,4 @@
-#include "game/presentation/Notification.h"
+#include "game/presentation/popups/Notification.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 
 #include <utility>
 

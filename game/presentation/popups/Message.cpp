@@ -1,4 +1,4 @@
-#include "game/presentation/Message.h"
+#include "game/presentation/popups/Message.h"
 
 #include <map>
 #include <string>

@@ -91,6 +91,18 @@ public:
         throw Missing<T>(owner, name);
     }
 
+    // The first T on `owner`'s object or below it whose object is active up to there; null when
+    // there is none. Also right in a creation hook, before the children's hierarchy flags are set.
+    template <class T>
+    static T* FirstActive(const Component& owner) {
+        for (T* part : owner.GetComponentsInChildren<T>(true)) {
+            if (ComponentHelper::IsActiveBelow(part->GetSceneObject(), owner.GetSceneObject())) {
+                return part;
+            }
+        }
+        return nullptr;
+    }
+
     // Every T below `owner` (inactive ones included) on an object named `name`, keyed by the
     // name of its parent: parts of one name, each under a different parent.
     template <class T>

@@ -1,8 +1,8 @@
-#include "game/presentation/SceneTexts.h"
+#include "game/presentation/popups/SceneTexts.h"
 
 #include "game/application/PrivacySettings.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/presentation/MoreText.h"
+#include "game/presentation/popups/MoreText.h"
 
 namespace mm::game {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tasks/FrameTask.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/PopUp.h"
+#include "game/presentation/popups/PopUp.h"
 
 namespace mm::game {
 

@@ -5,12 +5,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/Notification.h"
+#include "game/presentation/popups/Notification.h"
 
 namespace mm::game {
 
 // Flashes a combo reward ("+5") over the run with a burst of particles, for exactly one particle
-// lifetime of real time. It has no canvas group, so it never reads as shown.
+// lifetime of real time; the text shows only meanwhile. It has no canvas group, so it never
+// reads as shown.
 class CollectIndicator : public Notification {
 public:
     Ref<Text> Indicator;
@@ -24,6 +25,8 @@ protected:
     FrameTask ShowCore(std::string text, FrameTask showCondition) override;
 
 private:
+    void showText(bool shown);
+
     Ref<ParticleSystem> _particle;
 };
 
