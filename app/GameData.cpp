@@ -1,5 +1,8 @@
 #include "app/GameData.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "app/GameSetup.h"
 #include "engine/assets/JsonTemplate.h"
 #include "engine/core/Log.h"
@@ -10,9 +13,12 @@
 #include "game/application/AnalyticsSettings.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/ErrorReporting.h"
+#include "game/application/IUserStage.h"
+#include "game/application/IUserStory.h"
 #include "game/application/LevelPreset.h"
 #include "game/application/PrivacySettings.h"
 #include "game/labyrinth/TemplateStore.h"
+#include "game/presentation/UiPlay.h"
 
 namespace mm::app {
 
@@ -35,9 +41,31 @@ GameData::GameData(const Options& options, GameSetup& setup)
         game::PrivacySettings::VendorListHostKey, game::PrivacySettings::VendorListHostDefault));
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
+    ChoosePlayedLevel(options);
     game::AnalyticsSettings::PostponeAnalytics();
     services.Analytics().Start();
     PlaceAdHost(setup);
+}
+
+// The levels menu chooses the level before the level mode starts; a game started in the level
+// mode plays --level, which the save file must have unlocked, or else the last one unlocked.
+void GameData::ChoosePlayedLevel(const Options& options) {
+    if (options.Scene != game::UiPlay::SceneName) {
+        return;
+    }
+    const auto stages = game::ApplicationModel::UserData().Stages();
+    if (!options.Level) {
+        game::ApplicationModel::SetCurrentLevel(stages.back()->Levels().back());
+        return;
+    }
+    const auto [stage, level] = *options.Level;
+    if (static_cast<std::size_t>(stage) >= stages.size() ||
+        static_cast<std::size_t>(level) >= stages[stage]->Levels().size()) {
+        throw std::invalid_argument("--level: level " + std::to_string(stage) + ":" +
+                                    std::to_string(level) +
+                                    " is not unlocked in the save file of the data directory");
+    }
+    game::ApplicationModel::SetCurrentLevel(stages[stage]->Levels()[level]);
 }
 
 // The ad layer's host with the house adverts' screen, kept across scenes. The advert objects and

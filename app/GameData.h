@@ -12,11 +12,12 @@ class GameSetup;
 // The game's data for one run: the platform services over the data directory (the engine log's
 // file "Player.log" beside the save file), the labyrinth templates that the presets name, error
 // reporting and the application model (which reads or creates the save file and signs the
-// player in) as the home scene sets them up, for scenes started without it, and the ad layer's
-// host (F5 and F6 try the full-screen adverts). The analytics service starts postponed and the
-// adverts are not started: the home scene starts both once the player's consent is settled.
-// The sign-in completes in the first frames, through the main-thread queue. Undone in reverse
-// order at the end of the run.
+// player in) as the home scene sets them up, for scenes started without it, the ad layer's host
+// (F5 and F6 try the full-screen adverts), and, when the game starts in the level mode, the level
+// it plays: --level, or the last one unlocked. The analytics service starts postponed and the
+// adverts are not started: the home scene starts both once the player's consent is settled. The
+// sign-in completes in the first frames, through the main-thread queue. Undone in reverse order
+// at the end of the run.
 class GameData {
 public:
     static constexpr const char* LogFileName = "Player.log";
@@ -27,6 +28,7 @@ public:
     GameData& operator=(const GameData&) = delete;
 
 private:
+    static void ChoosePlayedLevel(const Options& options);
     static void PlaceAdHost(GameSetup& setup);
 
     std::unique_ptr<Resources> _resources;

@@ -207,6 +207,9 @@ int main(int argc, char** argv) {
     } catch (const mm::InputScriptError& e) {
         std::fprintf(stderr, "mazemouse: %s\n", e.what());
         return 2;
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "mazemouse: %s\n%s", e.what(), mm::app::Usage(scenes).c_str());
+        return 2;
     } catch (const std::exception& e) {
         mm::Log::Exception(e);
         return 1;

@@ -96,6 +96,9 @@ void UiPlay::Start() {
     if (!RunController) {
         throw std::logic_error(ToString() + " has no run controller");
     }
+    if (!ApplicationModel::CurrentLevel()) {
+        throw std::logic_error(ToString() + ": no level to play; the levels menu chooses one");
+    }
     StartFrameTask(Starting(Ref<UiPlay>(this)));
 }
 

@@ -48,6 +48,7 @@ public:
     static constexpr float GameOverSeconds = 2.0f;
     // The time starts blinking at this many seconds left.
     static constexpr int TimeBlinksAt = 5;
+    static constexpr char SceneName[] = "Play";
     static constexpr char HomeScene[] = "Home";
 
     // The scene's run controller; a setting of the scene.
