@@ -27,7 +27,7 @@ public:
     }
 
     // The registered instance, or null: asking makes none.
-    static T* Existing() { return s_instance.Get(); }
+    static T* Existing() { return Registered().Get(); }
 
     static T& SetInstance(T& instance) {
         Ref<T>& registered = Registered();

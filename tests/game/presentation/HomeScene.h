@@ -46,8 +46,6 @@
 #include "game/application/UserDataProxy.h"
 #include "game/audio/AudioRegistration.h"
 #include "game/effects/EffectsRegistration.h"
-#include "game/helpers/ComponentHelper.h"
-#include "game/input/InputListener.h"
 #include "game/input/InputRegistration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/presentation/ActionBar.h"
@@ -116,8 +114,8 @@ protected:
     // Installs the services and loads "Home"; the scene's controller is created in the first
     // frame.
     void Start() {
-        Application::SetDevelopmentBuild(development);
         _runner = std::make_unique<HeadlessRunner>(FrameSeconds);
+        Application::SetDevelopmentBuild(development);
         Engine& engine = _runner->GetEngine();
         engine.AddSystem(std::make_unique<MainThreadPump>());
         engine.AddSystem(std::make_unique<AdSdkSystem>());
@@ -266,10 +264,6 @@ private:
         game::ErrorReporting::Reset();
         game::PrivacySettings::Reset();
         game::LocalizationManager::Reset();
-        game::InputListener::ResetForTests();
-        game::ComponentHelper::ResetForTests();
-        Application::ResetForTests();
-        Time::SetTimeScale(1);
     }
 
     TemporaryDirectory _directory;

@@ -97,9 +97,6 @@ protected:
         game::ApplicationModel::Reset();
         game::LevelPreset::UseTemplates(nullptr);
         game::TemplateStore::UseResources(nullptr);
-        game::InputListener::ResetForTests();
-        game::ComponentHelper::ResetForTests();
-        Time::SetTimeScale(1);
     }
 
     // The player's progress before the scene: `sessions` level sessions played (none makes the
