@@ -80,6 +80,7 @@ bool LeaderboardView::findParts() {
         return false;
     }
     _rowColor = _rows.front().background->GetColor();
+    _textColor = _rows.front().name->GetColor();
     return true;
 }
 
@@ -130,6 +131,9 @@ void LeaderboardView::fill(const std::vector<LeaderboardScore>& scores) {
 void LeaderboardView::show(Row& row, const LeaderboardScore* entry, bool own) {
     row.object->SetActive(entry != nullptr);
     row.background->SetColor(own ? Highlight : _rowColor);
+    for (Text* text : {row.rank.Get(), row.name.Get(), row.score.Get()}) {
+        text->SetColor(own ? HighlightText : _textColor);
+    }
     if (entry == nullptr) {
         return;
     }

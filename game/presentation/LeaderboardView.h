@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color32.h"
 #include "engine/core/ListenerId.h"
 #include "engine/platform/LeaderboardScore.h"
 #include "engine/scene/Ref.h"
@@ -36,6 +37,8 @@ public:
     static constexpr const char* Score = "Score";
 
     static constexpr Color Highlight = Colors::Yellow;
+    // The texts of the highlighted line, dark on the yellow.
+    static constexpr Color HighlightText = Color32(31, 31, 41, 255).ToColor();
 
     bool IsShown() const { return _screen && _screen->ActiveSelf(); }
 
@@ -64,8 +67,9 @@ private:
     Ref<SceneObject> _empty;
     Ref<Button> _close;
     std::vector<Row> _rows;
-    // The rows' own colour, given back to a row that is no longer highlighted.
+    // The rows' own colours, given back to a row that is no longer highlighted.
     Color _rowColor;
+    Color _textColor;
     ListenerId _listener;
     bool _listening = false;
 };
