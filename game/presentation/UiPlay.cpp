@@ -312,7 +312,9 @@ FrameTask UiPlay::gameOverHandler(Ref<UiPlay> self, bool snap) {
                                               {"score", self->lastTotal()}});
     co_await MenuHelper::ShowGameOver(snap, GameOverSeconds);
     if (Application::IsDevelopmentBuild() || AdManager::IsReady(PlayModel::RewardedPlacement)) {
-        co_await (snap ? self->ToSnapMenu() : self->ToTimeoutMenu());
+        // Named first: g++ 12 destroys the temporary of a conditional inside co_await twice.
+        FrameTask offer = snap ? self->ToSnapMenu() : self->ToTimeoutMenu();
+        co_await offer;
     } else {
         co_await showScore(self);
     }
