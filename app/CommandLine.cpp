@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/DeviceLocale.h"
+#include "engine/render/QualitySettings.h"
 #include "game/application/BuiltInPresets.h"
 #include "game/application/StoryDto.h"
 
@@ -109,6 +111,18 @@ std::string ParseLanguage(const std::string& text) {
     return text;
 }
 
+// A render quality level by name, any case; answered as the level spells it.
+std::string ParseQuality(const std::string& text) {
+    if (const std::optional<int> level = QualitySettings::Find(text)) {
+        return std::string(QualitySettings::Levels()[*level].Name);
+    }
+    std::string names;
+    for (const QualityLevel& level : QualitySettings::Levels()) {
+        names += (names.empty() ? "" : ", ") + std::string(level.Name);
+    }
+    throw std::invalid_argument("--quality needs one of " + names + ", not \"" + text + "\"");
+}
+
 struct Flag {
     bool TakesValue;
     std::function<void(Options&, const std::string&)> Apply;
@@ -130,6 +144,8 @@ const std::map<std::string, Flag>& Flags() {
               o.Seconds = ParseNumber<double>("--seconds", v, 0.0);
           }}},
         {"--window", {true, [](Options& o, const std::string& v) { ParseSize("--window", v, o); }}},
+        {"--quality",
+         {true, [](Options& o, const std::string& v) { o.Quality = ParseQuality(v); }}},
         {"--screenshot",
          {true, [](Options& o,
                    const std::string& v) { o.Screenshot = ParseOutputFile("--screenshot", v); }}},
@@ -196,6 +212,8 @@ std::string Usage(const std::vector<std::string>& scenes) {
            "  --seconds S           stop after S seconds of the loop's clock (simulated\n"
            "                        when headless)\n"
            "  --window WxH          the window's size in pixels (default 540x960)\n"
+           "  --quality LEVEL       the render quality, kept for the next start: Low (half\n"
+           "                        resolution, no bloom), Medium (no bloom), High (default)\n"
            "  --screenshot FILE     write the last frame shown as a PNG (not when headless)\n"
            "  --input-script FILE   take touches and keys from a script (see the README)\n"
            "  --assets DIR          the assets folder (default: the one beside the executable)\n"

@@ -18,6 +18,8 @@
 #include "game/application/IUserStory.h"
 #include "game/application/LevelPreset.h"
 #include "game/application/PrivacySettings.h"
+#include "game/effects/DevelopmentTools.h"
+#include "game/effects/QualityPreference.h"
 #include "game/labyrinth/TemplateStore.h"
 #include "game/presentation/UiPlay.h"
 
@@ -46,6 +48,10 @@ GameData::GameData(const Options& options, GameSetup& setup)
     ChoosePlayedLevel(options);
     game::AnalyticsSettings::PostponeAnalytics();
     services.Analytics().Start();
+    game::QualityPreference::Apply(services.StoredSettings(), options.Quality);
+    if (Application::IsDevelopmentBuild()) {
+        game::DevelopmentTools::Install(setup.Assets());
+    }
     PlaceAdHost(setup);
 }
 

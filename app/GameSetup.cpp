@@ -80,7 +80,8 @@ std::vector<std::string> GameSetup::SceneNames(const std::filesystem::path& asse
 }
 
 void GameSetup::BuildEngine(Engine& engine, IDisplay& display, Backends backends) {
-    const game::Simulation simulation({backends.Bot, _options.StatsJson, _options.GameSeconds});
+    const game::Simulation simulation(
+        {backends.Bot, _options.StatsJson, _options.GameSeconds, !_options.InputScript});
     addSystems(engine, display, std::move(backends));
     registerScenes(engine);
     engine.Scenes().OnSceneLoaded().AddListener([this, simulation](Scene& scene) {

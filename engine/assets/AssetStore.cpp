@@ -62,17 +62,20 @@ std::shared_ptr<void> AssetStore::GetErased(Kind& kind, const std::string& name)
     return asset;
 }
 
-nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {
-    const std::string file = relative.generic_string();
+std::string AssetStore::ReadText(const std::filesystem::path& relative) const {
     std::ifstream stream(_root / relative, std::ios::binary);
     if (!stream) {
-        throw LoadError(file, "", "", "the file cannot be opened");
+        throw LoadError(relative.generic_string(), "", "", "the file cannot be opened");
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    return text.str();
+}
+
+nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {
+    auto json = nlohmann::json::parse(ReadText(relative), nullptr, false);
     if (json.is_discarded()) {
-        throw LoadError(file, "", "", "the file is not valid JSON");
+        throw LoadError(relative.generic_string(), "", "", "the file is not valid JSON");
     }
     return json;
 }

@@ -42,6 +42,8 @@ public:
     // The parsed JSON of a file below the root (`relative` includes the extension). Throws a
     // LoadError naming the file when it is missing, unreadable or not JSON.
     nlohmann::json ReadJson(const std::filesystem::path& relative) const;
+    // The text of a file below the root; a LoadError naming the file when it cannot be read.
+    std::string ReadText(const std::filesystem::path& relative) const;
     // True for a relative name of plain segments: no "..", no root, no empty segment.
     static bool IsSafeName(const std::string& name);
 

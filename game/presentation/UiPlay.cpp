@@ -18,6 +18,7 @@
 #include "game/application/StoryHelper.h"
 #include "game/audio/AudioController.h"
 #include "game/helpers/ComponentHelper.h"
+#include "game/helpers/SceneParts.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/Colors.h"
@@ -27,7 +28,6 @@
 #include "game/presentation/ITimeoutMenu.h"
 #include "game/presentation/MenuHelper.h"
 #include "game/presentation/RunView.h"
-#include "game/helpers/SceneParts.h"
 #include "game/presentation/ScoreMenu.h"
 #include "game/presentation/popups/PopUps.h"
 #include "game/run/RunController.h"
@@ -107,6 +107,8 @@ FrameTask UiPlay::Starting(Ref<UiPlay> self) {
     ActionBar::BackAsQuit(false);
     ActionBar::HideRankings();
     ActionBar::HidePrivacy();
+    // The scene's own bar knows the balance only from here: the menus show it before any change.
+    ActionBar::RefreshCurrency();
     self->wireListeners();
     // The goal intro presents the goal while it opens.
     FrameTask intro = self->_menuController->Activate(nullptr);
@@ -256,6 +258,7 @@ FrameTask UiPlay::showScore(Ref<UiPlay> self) {
     co_await play.ToScoreMenu();
 
     const int last = play.lastTotal();
+    play._session.Runs.push_back(last);
     if (runs() <= SessionRuns) {
         menu.SetScore(runs() - 1, last, false, Colors::Yellow);
     } else {
@@ -281,6 +284,11 @@ FrameTask UiPlay::showScore(Ref<UiPlay> self) {
 void UiPlay::showFinalScore(int total, bool completed) {
     const std::shared_ptr<const IUserLevel> current = ApplicationModel::CurrentLevel();
     ApplicationModel::CommitScore(*current, total);
+    _session.Total = total;
+    _session.Target = level()->TargetScore();
+    _session.Passed = completed;
+    _session.ExtraRun = static_cast<int>(_session.Runs.size()) > SessionRuns;
+    OnSessionJudged.Invoke(_session);
     AudioController& audio = AudioController::Instance();
     if (completed) {
         _scoreMenu->SetGoodScore(true);
@@ -312,7 +320,6 @@ FrameTask UiPlay::gameOverHandler(Ref<UiPlay> self, bool snap) {
                                               {"score", self->lastTotal()}});
     co_await MenuHelper::ShowGameOver(snap, GameOverSeconds);
     if (Application::IsDevelopmentBuild() || AdManager::IsReady(PlayModel::RewardedPlacement)) {
-        // Named first: g++ 12 destroys the temporary of a conditional inside co_await twice.
         FrameTask offer = snap ? self->ToSnapMenu() : self->ToTimeoutMenu();
         co_await offer;
     } else {
@@ -335,6 +342,7 @@ FrameTask UiPlay::watchAdHandler(Ref<UiPlay> self) {
     ApplicationModel::AdCurrency(self->_reward);
     ActionBar::RefreshCurrency();
     Analytics().AdComplete(true, {{"balance", Currency()}, {"level", self->levelIndex()}});
+    ++self->_session.Continues;
     co_await self->ToRunView();
     // The same run goes on, with the same score.
     self->RunController->ContinueLevel();
@@ -387,6 +395,7 @@ FrameTask UiPlay::nextSession(Ref<UiPlay> self, FrameTask startCondition, FrameT
     settings.Save();
     Analytics().CustomEvent(PlayModel::SessionCountKey, {{"count", count}});
     self->_runs.clear();
+    self->_session = Session{};
     if (!showHelp) {
         co_await nextRun(self, std::move(startCondition), std::move(waitOnAd), 0);
     } else {

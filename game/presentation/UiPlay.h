@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/scene/Ref.h"
 #include "engine/tasks/FrameTask.h"
@@ -51,8 +52,23 @@ public:
     static constexpr char SceneName[] = "Play";
     static constexpr char HomeScene[] = "Home";
 
+    // A judged session, as the player played it.
+    struct Session {
+        // Every run's score in play order, a bought extra run's included.
+        std::vector<int> Runs;
+        // The judged total, without the lowest result when an extra run was bought.
+        int Total = 0;
+        int Target = 0;
+        bool Passed = false;
+        bool ExtraRun = false;
+        // Runs continued after a watched rewarded advert.
+        int Continues = 0;
+    };
+
     // The scene's run controller; a setting of the scene.
     Ref<game::RunController> RunController;
+    // Raised as each session is judged, for whoever watches the play (the simulation's figures).
+    Event<const Session&> OnSessionJudged;
 
 protected:
     // Finds the menus and reads the remote settings.
@@ -112,6 +128,7 @@ private:
     int _runPrice = RunPriceDefault;
     int _reward = RewardDefault;
     Stopwatch _runWatch;
+    Session _session;
     bool _returning = false;
 };
 

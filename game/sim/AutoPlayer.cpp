@@ -95,8 +95,12 @@ void AutoPlayer::SetRun(RunController& controller, ScriptedInputBackend& input) 
 }
 
 void AutoPlayer::Update() {
-    if (!_controller || !_controller->Running() ||
-        Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
+    if (!_controller || !_controller->Running()) {
+        // A finger held on past the run's end would lie on the menus that follow.
+        release();
+        return;
+    }
+    if (Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
         return;
     }
     const Player& mouse = _controller->GetPlayer();

@@ -15,6 +15,7 @@
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
 #include "game/labyrinth/PathObject.h"
+#include "game/presentation/UiPlay.h"
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"
@@ -78,6 +79,18 @@ nlohmann::json ToJson(const RunStatistics::Run& run) {
 void RunStatistics::SetRun(RunController& controller, HitBar* hitBar) {
     _controller = controller;
     _hitBar = Ref<HitBar>(hitBar);
+}
+
+void RunStatistics::SetLevelMode(UiPlay& play) {
+    _sessions = nlohmann::json::array();
+    play.OnSessionJudged.AddListener([this](const UiPlay::Session& session) {
+        _sessions->push_back({{"runs", session.Runs},
+                              {"total", session.Total},
+                              {"target", session.Target},
+                              {"passed", session.Passed},
+                              {"extraRun", session.ExtraRun},
+                              {"continues", session.Continues}});
+    });
 }
 
 void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds) {
@@ -203,7 +216,7 @@ std::string RunStatistics::toJson() const {
     }
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
-    const nlohmann::json result = {
+    nlohmann::json result = {
         {"runs", runs},
         {"boxesAliveMax", _boxesAliveMax},
         {"objectsAlive",
@@ -223,6 +236,9 @@ std::string RunStatistics::toJson() const {
         {"rssMb",
          {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)},
           {"end", MemoryUsage::ResidentMegabytes()}}}};
+    if (_sessions) {
+        result["sessions"] = *_sessions;
+    }
     return result.dump();
 }
 

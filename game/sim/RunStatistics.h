@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@ namespace mm::game {
 class CoinBehavior;
 class HitBar;
 class RunController;
+class UiPlay;
 
 // The figures of the runs a scene plays: how each run ended, its score, coins, longest combo,
 // distance, milestone and game time; the boxes and scene objects alive (to see leaks), the
@@ -36,6 +38,8 @@ public:
 
     // Without a hit bar every snap counts as the trap's.
     void SetRun(RunController& controller, HitBar* hitBar);
+    // The sessions of the level mode are reported too, each as it is judged.
+    void SetLevelMode(UiPlay& play);
     void SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds);
 
     const std::vector<Run>& Runs() const { return _runs; }
@@ -59,6 +63,8 @@ private:
     std::optional<double> _gameSeconds;
     std::vector<Run> _runs;
     Run _current;
+    // Each judged session, when the scene plays the level mode.
+    std::optional<nlohmann::json> _sessions;
     // Coins reported this frame: a collected coin stays until the frame's end.
     std::set<const CoinBehavior*> _counted;
     double _totalGameSeconds = 0;

@@ -11,8 +11,9 @@ class ScriptedInputBackend;
 namespace mm::game {
 
 // What a simulated game adds to every scene that plays runs: the bot, which swipes through a
-// scripted input, and the run figures, which end the game after some game time and are written
-// as JSON when it goes.
+// scripted input (and in the level mode the menu driver, which answers the menus through it),
+// and the run figures (with the level mode's sessions), which end the game after some game time
+// and are written as JSON when it goes.
 class Simulation {
 public:
     struct Settings {
@@ -20,6 +21,9 @@ public:
         ScriptedInputBackend* Bot = nullptr;
         std::optional<std::string> FiguresFile;
         std::optional<double> GameSeconds;
+        // Whether the menu driver answers the level mode's menus beside the bot; an input script
+        // that answers them itself goes without.
+        bool AnswerMenus = true;
     };
 
     explicit Simulation(Settings settings) : _settings(std::move(settings)) {}

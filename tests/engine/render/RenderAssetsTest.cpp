@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -78,6 +79,10 @@ TEST_F(RenderAssetsTest, BadAssetFilesNameFileAndField) {
         {"Meshes/Bad.json", R"({"parts": [{"primitive": "Box", "size": 2}]})", "parts[0].size"},
         {"Materials/Bad.json", R"({"floats": {"_Glossiness": "high"}})", "floats._Glossiness"},
         {"Materials/Bad.json", R"({"glow": 1})", "glow"},
+        {"Shaders/Bad.json", R"({"fragment": "Bad.frag", "passes": []})", "passes"},
+        {"Shaders/Bad.json", R"({"fragment": "Bad.frag", "passes": [{"blend": "Multiply"}]})",
+         "passes[0].blend"},
+        {"Shaders/Bad.json", R"({"fragment": "../Secret.frag"})", "fragment"},
     };
     for (const auto& [file, text, field] : cases) {
         Write(file, text);
@@ -86,6 +91,8 @@ TEST_F(RenderAssetsTest, BadAssetFilesNameFileAndField) {
         try {
             if (file.starts_with("Meshes")) {
                 (void)fresh.Get<Mesh>("Bad");
+            } else if (file.starts_with("Shaders")) {
+                (void)fresh.Get<Shader>("Bad");
             } else {
                 (void)fresh.Get<Material>("Bad");
             }
@@ -97,6 +104,32 @@ TEST_F(RenderAssetsTest, BadAssetFilesNameFileAndField) {
             EXPECT_EQ(e.Field(), field) << text << "\n" << e.what();
         }
     }
+}
+
+TEST_F(RenderAssetsTest, ShaderFilesNameTheirPassesAndTheFragmentBesideThem) {
+    Write("Shaders/Glow.json", R"({"fragment": "Glow.frag",
+        "passes": [{"name": "Down"}, {"name": "Up", "blend": "Additive"}]})");
+    Write("Shaders/Glow.frag", "void main() { fragColor = vec4(1.0); }");
+    Write("Shaders/Plain.json", R"({"fragment": "Glow.frag"})");
+    auto glow = _assets.Get<Shader>("Glow");
+    EXPECT_EQ(glow->Name(), "Glow");
+    EXPECT_EQ(glow->FragmentSource(), "void main() { fragColor = vec4(1.0); }");
+    ASSERT_EQ(glow->PassCount(), 2);
+    EXPECT_EQ(glow->Passes()[0].Blend, ShaderBlend::Replace);
+    EXPECT_EQ(glow->Passes()[1].Name, "Up");
+    EXPECT_EQ(glow->Passes()[1].Blend, ShaderBlend::Additive);
+    EXPECT_EQ(_assets.Get<Shader>("Plain")->PassCount(), 1);
+    Write("Shaders/Lost.json", R"({"fragment": "Lost.frag"})");
+    try {
+        (void)_assets.Get<Shader>("Lost");
+        ADD_FAILURE() << "a missing fragment file loads";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.File(), "Shaders/Lost.frag");
+    }
+
+    const Material material(glow);
+    EXPECT_EQ(material.Shader(), "Glow");
+    EXPECT_EQ(material.ImageShader(), glow);
 }
 
 TEST_F(RenderAssetsTest, RenderersShareMaterialsUntilOneAsksForItsOwn) {

@@ -97,6 +97,7 @@ protected:
         game::ApplicationModel::Reset();
         game::LevelPreset::UseTemplates(nullptr);
         game::TemplateStore::UseResources(nullptr);
+        Time::SetTimeScale(1);
     }
 
     // The player's progress before the scene: `sessions` level sessions played (none makes the
@@ -235,19 +236,19 @@ protected:
         }
         WaitFor(*scoreMenu);
     }
-    // Continue on the score menu, through the next-run advert when one is shown.
+    // Continue on the score menu, through the next-run advert.
     void Continue() {
         Tap(scoreMenu->ContinueButton());
-        CloseAdvertWhenPlayed();
+        CloseAdvert();
         WaitFor(*runView);
     }
-    // Closes a full-screen advert as the player does once it has played through.
-    void CloseAdvertWhenPlayed() {
-        runner.Step(3);
-        if (FullScreenAd* advert = Ads().FullScreen()) {
-            RunUntil([advert] { return advert->HasPlayedThrough(); });
-            advert->Close();
-        }
+    // Waits for the full-screen advert (the music fades out first) and closes it as the player
+    // does once it has played through: it stays on the screen until then.
+    void CloseAdvert() {
+        RunUntil([] { return Ads().FullScreen() != nullptr; });
+        FullScreenAd& advert = *Ads().FullScreen();
+        RunUntil([&advert] { return advert.HasPlayedThrough(); });
+        advert.Close();
     }
 
     static int Currency() { return game::ApplicationModel::UserData().Currency(); }
