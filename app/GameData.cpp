@@ -88,7 +88,6 @@ void GameData::PlaceAdHost(GameSetup& setup) {
 }
 
 GameData::~GameData() {
-    game::AdManager::Reset();
     game::ApplicationModel::Reset();
     game::ErrorReporting::Reset();
     game::LevelPreset::UseTemplates(nullptr);

@@ -1,25 +1,28 @@
 #include "game/presentation/LocalizedText.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace mm::game {
 
 void LocalizedText::Start() {
-    StartFrameTask(Translate(Ref<LocalizedText>(this)));
+    if (LocalizationManager::IsReady()) {
+        translate();
+    } else {
+        StartFrameTask(WhenReady(Ref<LocalizedText>(this)));
+    }
 }
 
-FrameTask LocalizedText::Translate(Ref<LocalizedText> self) {
-    co_await WaitUntil{[] { return LocalizationManager::IsReady(); }};
-    Text* text = self->GetComponent<Text>();
-    if (text == nullptr) {
-        Log::Error("LocalizedText on \"" + self->GetSceneObject().Name() + "\" has no text");
-        co_return;
+void LocalizedText::translate() {
+    if (auto* text = GetComponent<Text>()) {
+        text->SetText(LocalizationManager::GetLocalizedText(text->GetText()));
     }
-    text->SetText(LocalizationManager::GetLocalizedText(text->GetText()));
+}
+
+FrameTask LocalizedText::WhenReady(Ref<LocalizedText> self) {
+    WaitUntil ready{[] { return LocalizationManager::IsReady(); }};
+    co_await ready;
+    self->translate();
 }
 
 }  // namespace mm::game

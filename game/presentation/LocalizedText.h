@@ -6,15 +6,17 @@
 
 namespace mm::game {
 
-// A fixed caption of a template or scene in the player's language: the text control on the same
-// object holds the English key, and shows its translation once the language file is ready (the
-// home scene loads it). Until then, or without a file, the key itself shows.
+// Shows the text control on its object in the player's language: the text the scene gives it is
+// the key, replaced by its translation when the component starts, or as soon as the language
+// file is ready when it is still loading then (the home scene loads it while its menus start).
+// Without a file the key itself stays.
 class LocalizedText final : public Component {
 protected:
     void Start() override;
 
 private:
-    static FrameTask Translate(Ref<LocalizedText> self);
+    void translate();
+    static FrameTask WhenReady(Ref<LocalizedText> self);
 };
 
 }  // namespace mm::game

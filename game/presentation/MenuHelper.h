@@ -4,16 +4,24 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "engine/tasks/FrameTask.h"
 #include "engine/tasks/TaskHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/presentation/MenuController.h"
 
 namespace mm::game {
 
-// What the play scenes' menus do alike to the action bar's areas and to their buttons.
+// What the play scenes and their menus do alike: the action bar's areas, the buttons, the
+// notifications, the changes of menu and the way home.
 class MenuHelper {
 public:
+    static constexpr char HomeScene[] = "Home";
+    static constexpr char ReturnHomeQuestion[] = "Return to home menu?";
+    static constexpr char Yes[] = "YES";
+    static constexpr char No[] = "NO";
+
     // Whether the area is in (its canvas group interactable); an area the scene lacks is out.
     static bool IsIn(const CanvasGroup* area) { return area != nullptr && area->Interactable(); }
 
@@ -27,6 +35,26 @@ public:
     static FrameTask ShowGameOver(bool snap, float gameSeconds);
     // The loading notification while `condition` runs; ends with the condition.
     static FrameTask ShowLoading(std::string message, FrameTask condition);
+
+    // The game over menu's preparation for a snap (ISnapMenu) or a time-out (ITimeoutMenu); a
+    // menu without that variant prepares nothing.
+    static MenuController::PrepareFunction GameOverPreparation(bool snap);
+    // Sets the controller's preparation (none: the menu's own) and changes to `next`.
+    static FrameTask ToMenu(Ref<MenuController> controller, Ref<Menu> next,
+                            MenuController::PrepareFunction prepare = nullptr);
+    // Whether the game over menu may offer the rewarded continue: always in a development
+    // build, otherwise when a rewarded advert is ready.
+    static bool CanOfferReward();
+    // "Return to home menu?" with the game paused. Yes stops the pop-ups, clears the current
+    // level and leaves (ToHomeScene); no gives the game back the time scale it had.
+    static FrameTask BackHomeMessage(Ref<MenuController> controller, std::string backHomeAd,
+                                     std::string loadingMessage);
+    // Takes the action bar's areas and the current menu out, shows the `backHomeAd` advert when
+    // one is ready and loads "Home" behind the loading notification with the localized
+    // `loadingMessage`. The home scene starts at normal speed and pitch also when this one was
+    // paused or in slow motion, as nothing there would set them back.
+    static FrameTask ToHomeScene(Ref<MenuController> controller, std::string backHomeAd,
+                                 std::string loadingMessage);
 
     // Interactable again after the click that made it not, shown at rest (a disable and enable
     // clears a pressed or highlighted look) and its animator back to "Normal".

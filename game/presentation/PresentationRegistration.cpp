@@ -25,6 +25,7 @@
 #include "game/presentation/ScoreMenu.h"
 #include "game/presentation/ToggleButton.h"
 #include "game/presentation/UiHome.h"
+#include "game/presentation/UiHighscore.h"
 #include "game/presentation/UiPlay.h"
 #include "game/presentation/popups/CollectIndicator.h"
 #include "game/presentation/popups/ConsentPopUp.h"
@@ -82,8 +83,6 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Setting<std::vector<Ref<Menu>>>(
             "Menus",
             [](MenuController& c, std::vector<Ref<Menu>> menus) { c.Menus = std::move(menus); });
-    registry.Add<HighscoreMenu>("HighscoreMenu").Extends(registry.Get("Page"));
-    registry.Add<LocalizedText>("LocalizedText");
     registry.Add<PopUp>("PopUp");
     registry.Add<Loading>("Loading");
     registry.Add<Info>("Info");
@@ -120,6 +119,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<GameOverMenu>("GameOverMenu").Extends(registry.Get("Page"));
     registry.Add<ScoreMenu>("ScoreMenu").Extends(registry.Get("Page"));
     registry.Add<GoalIntroView>("GoalIntroView").Extends(registry.Get("Page"));
+    registry.Add<HighscoreMenu>("HighscoreMenu").Extends(registry.Get("Page"));
     for (const auto& [name, animate] :
          {std::pair{"AnimatePoints", &GoalIntroView::AnimatePoints},
           std::pair{"AnimatePointsText", &GoalIntroView::AnimatePointsText},
@@ -130,6 +130,10 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     }
     registry.Add<UiPlay>("UiPlay").Setting<Ref<RunController>>(
         "RunController", [](UiPlay& play, Ref<RunController> run) { play.RunController = run; });
+    registry.Add<UiHighscore>("UiHighscore")
+        .Setting<Ref<RunController>>(
+            "RunController",
+            [](UiHighscore& scene, Ref<RunController> run) { scene.RunController = run; });
     registry.Add<MoreText>("MoreText")
         .Extends(registry.Get("Text"))
         .Setting<std::vector<MoreText::Icon>>(

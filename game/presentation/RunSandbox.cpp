@@ -1,6 +1,5 @@
 #include "game/presentation/RunSandbox.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -59,7 +58,6 @@ void RunSandbox::Start() {
         throw std::logic_error("RunSandbox::Start: SetController and SetDisplay come first");
     }
     _level = chosenLevel();
-    _timeAddCount = Highscore ? HighscoreTimeAddCount : 0;
     findDisplay();
     const Scene& scene = *GetSceneObject().GetScene();
     InputListener::ScanForControls(scene);
@@ -123,7 +121,6 @@ void RunSandbox::startRun() {
     _hitBar->Reset();
     showScore(0);
     showMultiplier(0);
-    _collected = 0;
     _controller->StartLevel(*_level, 0);
     showTime(_level->TargetTime());
     InputListener::EnableKeys();
@@ -132,9 +129,6 @@ void RunSandbox::startRun() {
 
 void RunSandbox::onCollect(int points) {
     showScore(_score + points);
-    if (_timeAddCount > 0 && ++_collected % _timeAddCount == 0) {
-        showTime(_controller->AddTime(std::min(MostSecondsAdded, points)));
-    }
 }
 
 void RunSandbox::onEnd(bool snapped) {

@@ -15,6 +15,7 @@
 #include "game/helpers/ComponentHelper.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/GameOverMenu.h"
+#include "game/presentation/HighscoreMenu.h"
 #include "game/presentation/MenuController.h"
 #include "game/presentation/RunView.h"
 #include "game/presentation/ScoreMenu.h"
@@ -55,6 +56,7 @@ void MenuDriver::SetScene(const Scene& scene, ScriptedInputBackend& input) {
     _runView = FirstIn<RunView>(scene);
     _scoreMenu = FirstIn<ScoreMenu>(scene);
     _gameOverMenu = FirstIn<GameOverMenu>(scene);
+    _highscoreMenu = FirstIn<HighscoreMenu>(scene);
     if (const ActionBar* bar = FirstIn<ActionBar>(scene)) {
         _back = Named<Button>(*bar, ActionBar::Return);
     }
@@ -88,6 +90,9 @@ void MenuDriver::Update() {
     } else if (current == _scoreMenu.Get()) {
         _continued = false;
         answered = answerScore();
+    } else if (current == _highscoreMenu.Get()) {
+        _continued = false;
+        answered = answerResult();
     } else if (current == _runView.Get()) {
         answered = answerTutorial();
     }
@@ -148,6 +153,15 @@ bool MenuDriver::answerScore() {
     } else {
         return false;
     }
+    return true;
+}
+
+// The highscore mode's result: back starts the next run.
+bool MenuDriver::answerResult() {
+    if (!Usable(_back.Get())) {
+        return false;
+    }
+    tap(*_back);
     return true;
 }
 

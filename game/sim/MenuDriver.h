@@ -15,15 +15,17 @@ class ScriptedInputBackend;
 
 namespace mm::game {
 class GameOverMenu;
+class HighscoreMenu;
 class MenuController;
 class RunView;
 class ScoreMenu;
 
-// Answers the level mode's menus as a player would, with taps and swipes of its own finger fed
+// Answers the play scenes' menus as a player would, with taps and swipes of its own finger fed
 // to the scripted input while the bot plays the runs: the swipes the tutorial asks for, the
 // rewarded advert when it is offered (once a run), continue (an extra run too, when it can be
-// bought), completed after a pass, back for a new session after a fail; and it closes every
-// full-screen advert once it has played through. Between two answers it takes a player's moment.
+// bought), completed after a pass, back for a new session after a fail, back for the next run
+// after a highscore result; and it closes every full-screen advert once it has played through.
+// Between two answers it takes a player's moment.
 class MenuDriver final : public Component {
 public:
     // A player's moment to read a menu before tapping it, in real seconds.
@@ -42,6 +44,7 @@ private:
     bool closeAdvert();
     bool answerOffer();
     bool answerScore();
+    bool answerResult();
     bool answerTutorial();
     void tap(const Component& control);
     void swipe(Vector2 step);
@@ -51,6 +54,7 @@ private:
     Ref<RunView> _runView;
     Ref<ScoreMenu> _scoreMenu;
     Ref<GameOverMenu> _gameOverMenu;
+    Ref<HighscoreMenu> _highscoreMenu;
     Ref<Button> _back;
     Ref<Animator> _help;
     ScriptedInputBackend* _input = nullptr;

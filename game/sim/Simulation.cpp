@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/helpers/ComponentHelper.h"
+#include "game/presentation/MenuController.h"
 #include "game/presentation/UiPlay.h"
 #include "game/run/HitBar.h"
 #include "game/run/RunController.h"
@@ -32,7 +33,7 @@ void Simulation::AttachTo(Scene& scene) const {
     UiPlay* levelMode = FirstIn<UiPlay>(scene);
     if (_settings.Bot != nullptr) {
         simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
-        if (levelMode != nullptr && _settings.AnswerMenus) {
+        if (FirstIn<MenuController>(scene) != nullptr && _settings.AnswerMenus) {
             simulation.AddComponent<MenuDriver>().SetScene(scene, *_settings.Bot);
         }
     }

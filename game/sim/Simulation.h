@@ -11,7 +11,7 @@ class ScriptedInputBackend;
 namespace mm::game {
 
 // What a simulated game adds to every scene that plays runs: the bot, which swipes through a
-// scripted input (and in the level mode the menu driver, which answers the menus through it),
+// scripted input (and in a play scene the menu driver, which answers the menus through it),
 // and the run figures (with the level mode's sessions), which end the game after some game time
 // and are written as JSON when it goes.
 class Simulation {

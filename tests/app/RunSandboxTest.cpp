@@ -60,17 +60,5 @@ TEST_F(RunSandboxTest, SimulatedRunsEndAndLeaveNoObjectsBehind) {
     EXPECT_EQ(outside.at("end"), outside.at("afterFirstMinute"));
 }
 
-// Collecting adds time to highscore runs, so the bot's first run outlasts the 30 s it starts
-// with: it is either still on when the game stops or it ended later.
-TEST_F(RunSandboxTest, HighscoreRunsEarnTimeByCollecting) {
-    const std::string stats = (_folder / "stats.json").string();
-    ASSERT_EQ(Run("--highscore --game-seconds 40 --stats-json " + stats), 0);
-    std::ifstream in(stats);
-    const nlohmann::json runs = nlohmann::json::parse(in).at("runs");
-    if (!runs.empty()) {
-        EXPECT_GT(runs.front().at("gameSeconds").get<float>(), 31) << runs;
-    }
-}
-
 }  // namespace
 }  // namespace mm

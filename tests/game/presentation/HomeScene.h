@@ -259,7 +259,6 @@ private:
         game::ActionBar::OnReturn = nullptr;
         game::ActionBar::OnRanking = nullptr;
         game::ActionBar::OnPrivacy = nullptr;
-        game::AdManager::Reset();
         game::ApplicationModel::Reset();
         game::ErrorReporting::Reset();
         game::PrivacySettings::Reset();

@@ -60,10 +60,10 @@
 
 namespace mm::test {
 
-// The scene "Play" from its file, over the desktop services in a temporary folder, the house
-// adverts, the real templates and the level story: headless at 64 frames a second on a portrait
-// phone screen, with touches and keys fed frame by frame. The run has no physics: the test ends
-// its runs and hands it the points collected.
+// A play scene ("Play", or another through SetUpGame and LoadScene) from its file, over the
+// desktop services in a temporary folder, the house adverts, the real templates and the stories:
+// headless at 64 frames a second on a portrait phone screen, with touches and keys fed frame by
+// frame. The run has no physics: the test ends its runs and hands it the points collected.
 class PlaySceneFixture : public AdsFixture {
 protected:
     static constexpr int Width = 540;
@@ -100,15 +100,13 @@ protected:
         Time::SetTimeScale(1);
     }
 
-    // The player's progress before the scene: `sessions` level sessions played (none makes the
-    // first run the tutorial's), `currency` and level `level` of the first stage unlocked and
-    // current. `extra` remote settings join the quick adverts.
-    void StartPlay(int sessions = 1, int currency = 0, int level = 0,
-                   const std::string& extra = "") {
+    // The services with `extra` remote settings joining the quick adverts, the systems, the
+    // templates and the application model over a fresh save file: what a play scene needs
+    // before it loads.
+    void SetUpGame(const std::string& extra = "") {
         WriteRemoteConfig(std::string(QuickAdverts) + extra + "}");
         PlatformServices& services = Install();
         services.Analytics().Start();
-        services.StoredSettings().SetInt(game::PlayModel::SessionCountKey, sessions);
         Engine& engine = runner.GetEngine();
         engine.AddSystem(std::make_unique<AdSdkSystem>());
         auto backend = std::make_unique<ScriptedInputBackend>();
@@ -122,6 +120,28 @@ protected:
         game::LevelPreset::UseTemplates(
             [](const std::string& name) { return game::TemplateStore::ByName(name); });
         game::ApplicationModel::Initialize();
+        (void)game::Mediation::PlacementProviders();
+    }
+    // Loads the scene file `scene` beside a "Home" of nothing, and finds the menus.
+    void LoadScene(const std::string& scene) {
+        SceneManager& scenes = SceneManager::Current();
+        ASSERT_TRUE(SceneFile::Register(scenes, scene, reader));
+        scenes.RegisterScene(game::UiPlay::HomeScene, [](Scene&) {});
+        scenes.LoadSceneAsync(scene);
+        runner.Step(2);
+        menus = Find<game::MenuController>();
+        runView = Find<game::RunView>();
+        gameOverMenu = Find<game::GameOverMenu>();
+    }
+
+    // The player's progress before the scene: `sessions` level sessions played (none makes the
+    // first run the tutorial's), `currency` and level `level` of the first stage unlocked and
+    // current. `extra` remote settings join the quick adverts.
+    void StartPlay(int sessions = 1, int currency = 0, int level = 0,
+                   const std::string& extra = "") {
+        SetUpGame(extra);
+        PlatformServices::Instance().StoredSettings().SetInt(game::PlayModel::SessionCountKey,
+                                                             sessions);
         auto& progress = *game::ApplicationModel::UserDataProxy();
         for (int unlocked = 0; unlocked < level; ++unlocked) {
             game::ApplicationModel::UnlockNextLevel(*progress.ShareLevel(0, unlocked));
@@ -129,21 +149,12 @@ protected:
         progress.SetCurrency(currency);
         ASSERT_TRUE(progress.Save());
         game::ApplicationModel::SetCurrentLevel(progress.ShareLevel(0, level).get());
-        (void)game::Mediation::PlacementProviders();
-
-        SceneManager& scenes = SceneManager::Current();
-        ASSERT_TRUE(SceneFile::Register(scenes, "Play", reader));
-        scenes.RegisterScene(game::UiPlay::HomeScene, [](Scene&) {});
-        scenes.LoadSceneAsync("Play");
-        runner.Step(2);
+        LoadScene("Play");
         ui = Find<game::UiPlay>();
         ASSERT_NE(ui, nullptr);
         run = ui->RunController.Get();
-        menus = Find<game::MenuController>();
         goalIntro = Find<game::GoalIntroView>();
-        runView = Find<game::RunView>();
         scoreMenu = Find<game::ScoreMenu>();
-        gameOverMenu = Find<game::GameOverMenu>();
     }
 
     template <class T>
