@@ -103,6 +103,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<PopUps>("PopUps");
     registry.Add<ToggleButton>("ToggleButton").Extends(registry.Get("Toggle"));
     registry.Add<PricedButton>("PricedButton").Extends(registry.Get("Button"));
+    registry.Add<LocalizedText>("LocalizedText");
     registry.Add<LevelItem>("LevelItem").Extends(registry.Get("Button"));
     registry.Add<HomeMenu>("HomeMenu").Extends(registry.Get("Page"));
     registry.Add<LevelsMenu>("LevelsMenu").Extends(registry.Get("Page"));
