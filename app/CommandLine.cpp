@@ -132,6 +132,7 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
         {"--headless", {false, [](Options& o, const std::string&) { o.Headless = true; }}},
         {"--help", {false, [](Options& o, const std::string&) { o.Help = true; }}},
+        {"--stepped", {false, [](Options& o, const std::string&) { o.Stepped = true; }}},
         {"--frames",
          {true,
           [](Options& o, const std::string& v) {
@@ -205,6 +206,8 @@ void CheckScene(const Options& options, const std::vector<std::string>& scenes) 
 std::string Usage(const std::vector<std::string>& scenes) {
     return "usage: mazemouse [options]\n"
            "  --headless            no window, as fast as the machine allows, 60 Hz frames\n"
+           "  --stepped             in a window too, each frame is 1/60 s of the loop's clock,\n"
+           "                        however long it takes to draw\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of the loop's clock (simulated\n"
            "                        when headless)\n"

@@ -16,6 +16,8 @@ struct LevelPosition {
 // What the executable was asked to do.
 struct Options {
     bool Headless = false;
+    // In a window, each frame moves the loop's clock on by a 60 Hz frame, as headless.
+    bool Stepped = false;
     bool Help = false;
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;

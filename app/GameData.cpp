@@ -13,12 +13,14 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdTryKeys.h"
+#include "game/application/AnalyticsSettings.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/DefaultBuilders.h"
 #include "game/application/ErrorReporting.h"
 #include "game/application/IUserStage.h"
 #include "game/application/IUserStory.h"
 #include "game/application/LevelPreset.h"
+#include "game/application/PrivacySettings.h"
 #include "game/application/StoryPreset.h"
 #include "game/effects/DevelopmentTools.h"
 #include "game/effects/QualityPreference.h"
@@ -62,6 +64,9 @@ void GameData::startModels(const Options& options, GameSetup& setup) {
         // Read here, where a broken template stops the game, not at the first milestone naming it.
         static_cast<void>(game::TemplateStore::Templates());
     }
+    PlatformServices& services = PlatformServices::Instance();
+    game::PrivacySettings::SetVendorListHost(services.RemoteConfig().GetString(
+        game::PrivacySettings::VendorListHostKey, game::PrivacySettings::VendorListHostDefault));
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
     ChoosePlayedLevel(options);
@@ -69,13 +74,13 @@ void GameData::startModels(const Options& options, GameSetup& setup) {
         game::DefaultBuilders::CheckEveryStage(*game::ApplicationModel::StoryPreset());
         game::DefaultBuilders::CheckEveryStage(*game::StoryPreset::GetHighscore());
     }
-    PlatformServices& services = PlatformServices::Instance();
+    game::AnalyticsSettings::PostponeAnalytics();
     services.Analytics().Start();
     game::QualityPreference::Apply(services.StoredSettings(), options.Quality);
     if (Application::IsDevelopmentBuild()) {
         game::DevelopmentTools::Install(setup.Assets());
     }
-    StartAds(setup);
+    PlaceAdHost(setup);
 }
 
 // The levels menu chooses the level before the level mode starts; a game started in the level
@@ -99,16 +104,15 @@ void GameData::ChoosePlayedLevel(const Options& options) {
     game::ApplicationModel::SetCurrentLevel(stages[stage]->Levels()[level]);
 }
 
-// The ad layer's host with the house adverts' screen, kept across scenes, and the banner loop, as
-// the home scene starts them.
-void GameData::StartAds(GameSetup& setup) {
+// The ad layer's host with the house adverts' screen, kept across scenes. The advert objects and
+// the banner loop wait for the home scene's AdManager::Initialize.
+void GameData::PlaceAdHost(GameSetup& setup) {
     try {
         Instantiate(*setup.Assets().Get<JsonTemplate>(game::AdMediation::TemplateName))
             .AddComponent<game::AdTryKeys>();
     } catch (const std::exception& e) {
         Log::Exception(e, "GameData");
     }
-    game::AdManager::Initialize();
 }
 
 GameData::~GameData() {

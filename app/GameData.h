@@ -11,17 +11,19 @@ namespace mm::app {
 
 class GameSetup;
 
-// The game's data for one run, set up as the home scene does at start: the platform services
-// over the data directory (the engine log's file "Player.log" beside the save file), the
-// labyrinth templates that the presets name, error reporting, the application model (which
-// reads or creates the save file and signs the player in) and the ad layer (its host and the
-// banner loop; F5 and F6 try the full-screen adverts), and, when the game starts in the level
-// mode, the level it plays: --level, or the last one unlocked. The sign-in completes in the first
-// frames, through the main-thread queue. Undone in reverse order at the end of the run.
+// The game's data for one run: the platform services over the data directory (the engine log's
+// file "Player.log" beside the save file), the labyrinth templates that the presets name, error
+// reporting and the application model (which reads or creates the save file and signs the
+// player in) as the home scene sets them up, for scenes started without it, the ad layer's host
+// (F5 and F6 try the full-screen adverts), and, when the game starts in the level mode, the level
+// it plays: --level, or the last one unlocked. The analytics service starts postponed and the
+// adverts are not started: the home scene starts both once the player's consent is settled. The
+// sign-in completes in the first frames, through the main-thread queue. Undone in reverse order
+// at the end of the run.
 //
 // Content the game cannot run without is checked at once, when the assets hold the labyrinth's
-// templates: they must all read and every stage must have a box to start its runs on. A fault there is logged and kept as the
-// start-up error; no scene can play then.
+// templates: they must all read and every stage must have a box to start its runs on. A fault
+// there is logged and kept as the start-up error; no scene can play then.
 class GameData {
 public:
     static constexpr const char* LogFileName = "Player.log";
@@ -36,7 +38,7 @@ public:
 
 private:
     static void ChoosePlayedLevel(const Options& options);
-    static void StartAds(GameSetup& setup);
+    static void PlaceAdHost(GameSetup& setup);
     void startModels(const Options& options, GameSetup& setup);
 
     std::unique_ptr<Resources> _resources;

@@ -88,8 +88,8 @@ void GameSetup::BuildEngine(Engine& engine, IDisplay& display, Backends backends
         handOptions(scene);
         simulation.AttachTo(scene);
     });
-    if (_options.Scene) {
-        (void)engine.Scenes().LoadSceneAsync(*_options.Scene);
+    if (const std::string start = startScene(); engine.Scenes().HasScene(start)) {
+        (void)engine.Scenes().LoadSceneAsync(start);
     }
 }
 
@@ -110,11 +110,15 @@ void GameSetup::addSystems(Engine& engine, IDisplay& display, Backends backends)
 void GameSetup::registerScenes(Engine& engine) {
     const TemplateReader reader(_registry, _assets);
     for (const std::string& name : SceneNames(_assets.Root())) {
-        if (!SceneFile::Register(engine.Scenes(), name, reader) && name == _options.Scene) {
+        if (!SceneFile::Register(engine.Scenes(), name, reader) && name == startScene()) {
             throw std::runtime_error("--scene: the scene file \"" + name +
                                      "\" cannot be read (see the log)");
         }
     }
+}
+
+std::string GameSetup::startScene() const {
+    return _options.Scene.value_or(HomeScene);
 }
 
 void GameSetup::handOptions(Scene& scene) const {

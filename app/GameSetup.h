@@ -39,6 +39,9 @@ struct Backends {
 // templates and scenes name, and the engine built from them for the command line's choices.
 class GameSetup {
 public:
+    // Where the game starts without --scene.
+    static constexpr const char* HomeScene = "Home";
+
     GameSetup(const std::filesystem::path& assetsDirectory, const Options& options);
 
     ComponentRegistry& Registry() { return _registry; }
@@ -50,7 +53,8 @@ public:
 
     // Builds `engine` for the run: its systems over `backends` and `display`, every scene file
     // registered by name, the command line's choices handed to each scene as it loads, the bot
-    // and the run figures added to scenes that play runs, and the --scene scene loading. Throws
+    // and the run figures added to scenes that play runs, and the --scene scene (else "Home")
+    // loading. Throws
     // std::runtime_error when that scene's file cannot be read (the log says why).
     //
     // The systems, in the order they take part in each phase of a frame:
@@ -71,6 +75,7 @@ private:
     void registerScenes(Engine& engine);
     // --level, --highscore and --milestone, for the scenes that take them.
     void handOptions(Scene& scene) const;
+    std::string startScene() const;
 
     const Options& _options;
     ComponentRegistry _registry;

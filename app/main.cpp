@@ -28,6 +28,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/ManualClock.h"
 #include "engine/loop/PausableClock.h"
 #include "engine/loop/SystemClock.h"
 #include "engine/loop/Time.h"
@@ -167,7 +168,9 @@ int RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
     mm::GlContext context(window.Native());
     mm::Log::Info("OpenGL " + context.Version());
     const mm::SystemClock systemClock;
-    mm::PausableClock clock(systemClock);
+    mm::ManualClock steppedClock;
+    mm::PausableClock clock(options.Stepped ? static_cast<const mm::IClock&>(steppedClock)
+                                            : systemClock);
     mm::Engine engine(clock);
     const mm::app::GameData gameData(options, setup);
     mm::SdlInputBackend* sdlInput = nullptr;
@@ -193,6 +196,9 @@ int RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
             continue;
         }
         context.Clear(ClearColour, window.PixelWidth(), window.PixelHeight());
+        if (options.Stepped) {
+            steppedClock.Advance(mm::HeadlessRunner::DefaultFrameSeconds);
+        }
         engine.Frame();
         ++frames;
         if (mm::Input::GetKeyDown(mm::Key::F11)) {

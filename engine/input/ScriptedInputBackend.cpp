@@ -1,5 +1,6 @@
 #include "engine/input/ScriptedInputBackend.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace mm {
@@ -12,18 +13,21 @@ constexpr double TimeTolerance = 1e-6;
 
 }  // namespace
 
-ScriptedInputBackend::ScriptedInputBackend(std::vector<TimedInputEvent> events) {
-    for (const TimedInputEvent& event : events) {
-        Add(event.Time, event.Event);
+ScriptedInputBackend::ScriptedInputBackend(std::vector<TimedInputEvent> events)
+    : _events(events.begin(), events.end()) {
+    const auto earlier = [](const TimedInputEvent& a, const TimedInputEvent& b) {
+        return a.Time < b.Time;
+    };
+    if (!std::is_sorted(_events.begin(), _events.end(), earlier)) {
+        throw std::invalid_argument("ScriptedInputBackend: the events' times go back");
     }
 }
 
 void ScriptedInputBackend::Add(double time, const InputEvent& event) {
-    if (time < _lastTime) {
-        throw std::invalid_argument("ScriptedInputBackend::Add: events must come in time order");
-    }
-    _lastTime = time;
-    _events.push_back({time, event});
+    const auto at =
+        std::upper_bound(_events.begin(), _events.end(), time,
+                         [](double t, const TimedInputEvent& queued) { return t < queued.Time; });
+    _events.insert(at, {time, event});
 }
 
 void ScriptedInputBackend::Poll(double realTime, std::vector<InputEvent>& events) {

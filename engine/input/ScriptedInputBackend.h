@@ -10,15 +10,17 @@
 namespace mm {
 
 // Hands out timed events once the loop's clock reaches their time: tests, demos,
-// `--input-script` and the bot, which adds events for as long as the game runs. An event handed
-// out is dropped.
+// `--input-script`, and the bot, which adds its touches beside a script for as long as the game
+// runs (in time order among the events still to come). An event handed out is dropped.
 class ScriptedInputBackend final : public IInputBackend {
 public:
     ScriptedInputBackend() = default;
     // Throws std::invalid_argument when the times go back.
     explicit ScriptedInputBackend(std::vector<TimedInputEvent> events);
 
-    // Appends an event; its time must not be before the last one's.
+    // Adds an event among those not yet handed out, in time order: a script's later events and
+    // events added as the game runs (the bot's) merge; of equal times the earlier added comes
+    // first, and an event whose time has passed comes at the next poll.
     void Add(double time, const InputEvent& event);
 
     void Poll(double realTime, std::vector<InputEvent>& events) override;
@@ -30,7 +32,6 @@ public:
 private:
     std::deque<TimedInputEvent> _events;
     // The time of the last event added, which may have been handed out already.
-    double _lastTime = 0;
 };
 
 }  // namespace mm

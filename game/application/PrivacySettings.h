@@ -24,6 +24,8 @@ public:
     // The advertising service's public vendor list answers whether a request comes from the
     // region (or from nowhere known).
     static constexpr std::string_view VendorListHostDefault = "https://adservice.google.com";
+    // The remote setting the executable takes the host from.
+    static constexpr std::string_view VendorListHostKey = "VendorListHost";
     static constexpr std::string_view VendorListPath = "/getconfig/pubvendors";
     static constexpr std::string_view RegionKey = "is_request_in_eea_or_unknown\":";
 

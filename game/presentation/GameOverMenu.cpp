@@ -5,7 +5,7 @@
 #include "game/helpers/ComponentHelper.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/presentation/MenuHelper.h"
-#include "game/presentation/SceneParts.h"
+#include "game/helpers/SceneParts.h"
 
 namespace mm::game {
 

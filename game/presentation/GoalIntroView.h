@@ -5,7 +5,7 @@
 #include "engine/tasks/FrameTask.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/Menu.h"
-#include "game/presentation/SceneParts.h"
+#include "game/helpers/SceneParts.h"
 
 namespace mm::game {
 

@@ -11,23 +11,30 @@
 #include "game/presentation/GameOverMenu.h"
 #include "game/presentation/GoalIntroView.h"
 #include "game/presentation/HighscoreMenu.h"
+#include "game/presentation/HomeMenu.h"
+#include "game/presentation/LeaderboardView.h"
+#include "game/presentation/LevelItem.h"
+#include "game/presentation/LevelsMenu.h"
 #include "game/presentation/LocalizedText.h"
 #include "game/presentation/MenuController.h"
-#include "game/presentation/MoreText.h"
 #include "game/presentation/Page.h"
 #include "game/presentation/PricedButton.h"
+#include "game/presentation/PrivacyMenu.h"
 #include "game/presentation/RunSandbox.h"
 #include "game/presentation/RunView.h"
 #include "game/presentation/ScoreMenu.h"
 #include "game/presentation/ToggleButton.h"
+#include "game/presentation/UiHome.h"
 #include "game/presentation/UiHighscore.h"
 #include "game/presentation/UiPlay.h"
 #include "game/presentation/popups/CollectIndicator.h"
+#include "game/presentation/popups/ConsentPopUp.h"
 #include "game/presentation/popups/Error.h"
 #include "game/presentation/popups/GameOver.h"
 #include "game/presentation/popups/Info.h"
 #include "game/presentation/popups/Loading.h"
 #include "game/presentation/popups/Message.h"
+#include "game/presentation/popups/MoreText.h"
 #include "game/presentation/popups/PopUp.h"
 #include "game/presentation/popups/PopUps.h"
 #include "game/presentation/popups/Warning.h"
@@ -97,6 +104,18 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<ToggleButton>("ToggleButton").Extends(registry.Get("Toggle"));
     registry.Add<PricedButton>("PricedButton").Extends(registry.Get("Button"));
     registry.Add<LocalizedText>("LocalizedText");
+    registry.Add<LevelItem>("LevelItem").Extends(registry.Get("Button"));
+    registry.Add<HomeMenu>("HomeMenu").Extends(registry.Get("Page"));
+    registry.Add<LevelsMenu>("LevelsMenu").Extends(registry.Get("Page"));
+    registry.Add<PrivacyMenu>("PrivacyMenu").Extends(registry.Get("Page"));
+    registry.Add<ConsentPopUp>("ConsentPopUp");
+    registry.Add<LeaderboardView>("LeaderboardView");
+    registry.Add<UiHome>("UiHome")
+        .Setting<Ref<Button>>("PlayButton",
+                              [](UiHome& home, Ref<Button> b) { home.PlayButton = b; })
+        .Setting<Ref<Button>>("RunButton", [](UiHome& home, Ref<Button> b) { home.RunButton = b; })
+        .Setting<Ref<Button>>("HomeButton",
+                              [](UiHome& home, Ref<Button> b) { home.HomeButton = b; });
     registry.Add<RunView>("RunView").Extends(registry.Get("Page"));
     registry.Add<GameOverMenu>("GameOverMenu").Extends(registry.Get("Page"));
     registry.Add<ScoreMenu>("ScoreMenu").Extends(registry.Get("Page"));

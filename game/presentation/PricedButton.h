@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/SceneParts.h"
+#include "game/helpers/SceneParts.h"
 
 namespace mm::game {
 

@@ -7,7 +7,7 @@
 #include "game/input/InputListener.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/MenuHelper.h"
-#include "game/presentation/SceneParts.h"
+#include "game/helpers/SceneParts.h"
 
 namespace mm::game {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/Menu.h"
 #include "game/presentation/PricedButton.h"
-#include "game/presentation/SceneParts.h"
+#include "game/helpers/SceneParts.h"
 
 namespace mm::game {
 

@@ -20,7 +20,7 @@
 #include "game/presentation/HighscoreMenu.h"
 #include "game/presentation/MenuHelper.h"
 #include "game/presentation/RunView.h"
-#include "game/presentation/SceneParts.h"
+#include "game/helpers/SceneParts.h"
 #include "game/run/RunController.h"
 
 namespace mm::game {

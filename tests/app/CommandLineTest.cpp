@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/app/VendorList.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm {
@@ -124,9 +125,11 @@ TEST_F(CommandLineTest, AStartSceneThatCannotBeReadStopsTheGame) {
 
 // Every committed scene loads and plays its first frames headless without a fault in the log.
 TEST_F(CommandLineTest, EveryCommittedSceneRunsWithoutFaults) {
+    const test::VendorList vendorList;
     for (const auto& entry : std::filesystem::directory_iterator(MM_ASSETS "/Scenes")) {
         const std::string scene = entry.path().stem().string();
         std::filesystem::remove_all(_folder.Path() / "data");
+        vendorList.WriteRemoteConfig(_folder.Path() / "data");
         const Outcome outcome = Run("--scene " + scene + " --frames 20");
         EXPECT_EQ(outcome.Status, 0) << scene << "\n" << outcome.Output;
         const std::string log = Log();

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/app/VendorList.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm {
@@ -40,6 +41,10 @@ protected:
     // Its own folder: the same test may run in another build tree at the same time.
     test::TemporaryDirectory _directory;
     const std::filesystem::path& _folder = _directory.Path();
+    // The game starts in the home scene, which asks whether consent is needed.
+    test::VendorList _vendorList;
+
+    void SetUp() override { _vendorList.WriteRemoteConfig(_folder / "data"); }
 };
 
 struct PngSize {
@@ -69,7 +74,8 @@ TEST_F(RunExecutableTest, WindowedRunWritesTheLastFrameAtTheWindowSize) {
     }
 }
 
-// The ad layer starts with the game and its banner loads; a development build has no adverts.
+// The home scene starts the ad layer once the consent is settled (outside the consent region, no
+// question) and the banner loads; a development build has no adverts.
 TEST_F(RunExecutableTest, TheBannerLoadsExceptInADevelopmentBuild) {
     ASSERT_EQ(Run("--headless --seconds 4"), 0);
     EXPECT_NE(Log().find("RelayAd: Banner: Loaded"), std::string::npos) << Log();

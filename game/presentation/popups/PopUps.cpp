@@ -74,6 +74,22 @@ Message* PopUps::ShowMessage(Message::MessageContent content) {
     return dialog;
 }
 
+FrameTask PopUps::ShowConsent() {
+    return ConsentRoutine(Instance()._consentPopUp);
+}
+
+FrameTask PopUps::ConsentRoutine(Ref<ConsentPopUp> consent) {
+    if (!consent || !consent->IsSetUp()) {
+        Log::Error("PopUps: the scene has no ConsentPopUp that can be shown");
+        co_return;
+    }
+    consent->Show();
+    WaitUntil shown{[consent] { return !consent || consent->IsShown(); }};
+    co_await shown;
+    WaitUntil closed{[consent] { return !consent || !consent->IsShown(); }};
+    co_await closed;
+}
+
 FrameTask PopUps::StopAll() {
     return StopAllRoutine(Ref<PopUps>(Instance()));
 }
@@ -87,6 +103,7 @@ void PopUps::Awake() {
     _collected = GetComponentInChildren<CollectIndicator>(true);
     _gameOver = GetComponentInChildren<GameOver>(true);
     _messageScreen = GetComponentInChildren<Message>(true);
+    _consentPopUp = GetComponentInChildren<ConsentPopUp>(true);
 }
 
 template <class T>

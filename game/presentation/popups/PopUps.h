@@ -9,6 +9,7 @@
 #include "engine/tasks/TaskHandle.h"
 #include "game/helpers/SceneSingleton.h"
 #include "game/presentation/popups/CollectIndicator.h"
+#include "game/presentation/popups/ConsentPopUp.h"
 #include "game/presentation/popups/GameOver.h"
 #include "game/presentation/popups/Loading.h"
 #include "game/presentation/popups/Message.h"
@@ -43,6 +44,11 @@ public:
     // Ref across frames); null, with an error logged, on a scene without a dialog.
     static Message* ShowMessage(Message::MessageContent content);
 
+    // For the caller to run: shows the consent pop-up at once, outside the slot, and ends once
+    // the player has accepted and it has closed. Ends at once, with an error logged, on a scene
+    // whose consent pop-up is missing or not set up.
+    static FrameTask ShowConsent();
+
     // For the caller to run: drops every waiting and showing request, stops the notification in
     // the slot, waits while it still reads as shown and ends with the slot empty. The message
     // dialog is not touched.
@@ -60,6 +66,7 @@ private:
     FrameTask showSingle(Ref<Notification> notification, ShowFunction show);
     bool canShow(Notification* notification);
     static FrameTask StopAllRoutine(Ref<PopUps> manager);
+    static FrameTask ConsentRoutine(Ref<ConsentPopUp> consent);
 
     // Points at one of the notifications below or is null; read it through Showing().
     std::atomic<Notification*> _showing{nullptr};
@@ -67,6 +74,7 @@ private:
     Ref<CollectIndicator> _collected;
     Ref<GameOver> _gameOver;
     Ref<Message> _messageScreen;
+    Ref<ConsentPopUp> _consentPopUp;
 };
 
 }  // namespace mm::game

@@ -21,8 +21,14 @@ class ScriptedInput {
 public:
     explicit ScriptedInput(const std::string& script) : _runner(0.1) {
         std::istringstream text(script);
-        _runner.GetEngine().AddSystem(std::make_unique<InputSystem>(
-            std::make_unique<ScriptedInputBackend>(InputScript::Parse(text, "test")), _display));
+        auto backend = std::make_unique<ScriptedInputBackend>(InputScript::Parse(text, "test"));
+        _backend = backend.get();
+        _runner.GetEngine().AddSystem(std::make_unique<InputSystem>(std::move(backend), _display));
+    }
+
+    // Added while the game runs, as the bot adds its touches.
+    void Add(double time, InputEvent::Kind kind, int finger, Vector2 position) {
+        _backend->Add(time, InputEvent::Pointer(kind, finger, position));
     }
 
     void Step() { _runner.Step(); }
@@ -38,6 +44,7 @@ public:
 private:
     NullDisplay _display{540, 960};
     HeadlessRunner _runner;
+    ScriptedInputBackend* _backend = nullptr;
 };
 
 struct ExpectedTouch {
@@ -76,6 +83,23 @@ TEST(ScriptedTouchTest, DragReportsPhasesPositionsAndDeltasFrameByFrame) {
                         });
     EXPECT_EQ(Input::MousePosition(), Vector2(170, 230));
     EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
+}
+
+// The script's later touches wait for their time while touches added meanwhile (the bot's) come
+// in theirs, also one added for a time the clock has passed.
+TEST(ScriptedTouchTest, TouchesAddedWhileRunningMergeWithTheScriptsByTime) {
+    ScriptedInput input("0.4 down 1 50 50\n0.5 up 1\n");
+    input.Add(0.2, InputEvent::Kind::PointerDown, 0, {10, 10});
+    input.Add(0.3, InputEvent::Kind::PointerUp, 0, {10, 10});
+    input.Step();
+    input.Step();
+    input.Add(0.1, InputEvent::Kind::PointerDown, 2, {90, 90});
+    ExpectFrames(
+        input,
+        {
+            {{TouchPhase::Ended, {10, 10}, {0, 0}}, {TouchPhase::Began, {90, 90}, {0, 0}}},
+            {{TouchPhase::Stationary, {90, 90}, {0, 0}}, {TouchPhase::Began, {50, 50}, {0, 0}}},
+        });
 }
 
 TEST(ScriptedTouchTest, TapsWithinOneFrameAreSeenBeganThenEnded) {

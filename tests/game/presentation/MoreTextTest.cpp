@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
-#include "game/presentation/MoreText.h"
+#include "game/presentation/popups/MoreText.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace mm::game {

@@ -30,14 +30,13 @@ public:
     // Every T below `owner`, inactive ones included, keyed by `key` of each.
     template <class T, class Key>
     static Table<T> Keyed(const Component& owner, Key key) {
-        Table<T> table;
-        for (T* part : owner.GetComponentsInChildren<T>(true)) {
-            if (!table.emplace(key(*part), Ref<T>(part)).second) {
-                throw std::logic_error(Owner(owner) + ": two " + std::string(TypeName<T>()) +
-                                       " controls are keyed \"" + key(*part) + "\"");
-            }
-        }
-        return table;
+        return KeyedOf(owner, owner.GetComponentsInChildren<T>(true), key);
+    }
+    // Every T below `owner` that is active below it (the owner's own object included), keyed by
+    // `key` of each.
+    template <class T, class Key>
+    static Table<T> KeyedActive(const Component& owner, Key key) {
+        return KeyedOf(owner, Active<T>(owner), key);
     }
 
     template <class T>
@@ -68,6 +67,29 @@ public:
         }
         return *found;
     }
+    // Every T active below `owner` (the owner's own object included). In a creation hook this
+    // cannot be read from the hierarchy flags: those of the children are set after their
+    // parent's hook.
+    template <class T>
+    static std::vector<T*> Active(const Component& owner) {
+        std::vector<T*> active;
+        for (T* part : owner.GetComponentsInChildren<T>(true)) {
+            if (ComponentHelper::IsActiveBelow(part->GetSceneObject(), owner.GetSceneObject())) {
+                active.push_back(part);
+            }
+        }
+        return active;
+    }
+    // The first T active below `owner` whose `key` is `name`, where several may share it.
+    template <class T, class Key>
+    static T& GetFirstActive(const Component& owner, Key key, const std::string& name) {
+        for (T* part : Active<T>(owner)) {
+            if (key(*part) == name) {
+                return *part;
+            }
+        }
+        throw Missing<T>(owner, name);
+    }
 
     // The first T on `owner`'s object or below it whose object is active up to there; null when
     // there is none. Also right in a creation hook, before the children's hierarchy flags are set.
@@ -97,6 +119,17 @@ public:
 
 private:
     static std::string Owner(const Component& owner) { return owner.ToString(); }
+    template <class T, class Key>
+    static Table<T> KeyedOf(const Component& owner, const std::vector<T*>& parts, Key key) {
+        Table<T> table;
+        for (T* part : parts) {
+            if (!table.emplace(key(*part), Ref<T>(part)).second) {
+                throw std::logic_error(Owner(owner) + ": two " + std::string(TypeName<T>()) +
+                                       " controls are keyed \"" + key(*part) + "\"");
+            }
+        }
+        return table;
+    }
     template <class T>
     static std::logic_error Missing(const Component& owner, const std::string& name) {
         return std::logic_error(Owner(owner) + " has no " + std::string(TypeName<T>()) + " \"" +

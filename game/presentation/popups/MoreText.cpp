@@ -1,4 +1,4 @@
-#include "game/presentation/MoreText.h"
+#include "game/presentation/popups/MoreText.h"
 
 #include <fmt/format.h>
 #include <re2/re2.h>
