@@ -19,6 +19,9 @@ struct Options {
     bool Help = false;
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
+    // In a window too, the clock moves one 60 Hz frame per frame, as headless: input scripts and
+    // --seconds count frames, whatever the machine's speed.
+    bool SimulatedClock = false;
     // The window's size, or the screen's when headless: portrait by default.
     int WindowWidth = 540;
     int WindowHeight = 960;
@@ -46,6 +49,9 @@ struct Options {
     std::optional<std::string> StatsJson;
     // The language to show ("de", "fr_FR"), in place of the one the environment names.
     std::optional<std::string> Language;
+    // The seed of the random numbers (the labyrinth and everything else drawn at random); by
+    // default one drawn from the device, which the log and the run figures name.
+    std::optional<std::uint32_t> Seed;
     // A development build: no adverts, rewards without one, every start a first run.
     bool Development = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,10 +40,13 @@ struct Backends {
 // templates and scenes name, and the engine built from them for the command line's choices.
 class GameSetup {
 public:
+    // Seeds the random numbers with --seed, or with a seed drawn from the device.
     GameSetup(const std::filesystem::path& assetsDirectory, const Options& options);
 
     ComponentRegistry& Registry() { return _registry; }
     AssetStore& Assets() { return _assets; }
+    // The seed in force: --seed plays the same runs again.
+    std::uint32_t Seed() const { return _seed; }
 
     // The scenes there are to load: the names of the scene files below the assets folder
     // ("Scenes/<name>.json"), sorted; none without the folder.
@@ -73,6 +77,7 @@ private:
     void handOptions(Scene& scene) const;
 
     const Options& _options;
+    std::uint32_t _seed;
     ComponentRegistry _registry;
     AssetStore _assets;
 };

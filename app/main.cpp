@@ -26,6 +26,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/loop/ManualClock.h"
 #include "engine/loop/PausableClock.h"
 #include "engine/loop/SystemClock.h"
 #include "engine/render/NullQuadBackend.h"
@@ -109,7 +110,9 @@ void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
     mm::GlContext context(window.Native());
     mm::Log::Info("OpenGL " + context.Version());
     const mm::SystemClock systemClock;
-    mm::PausableClock clock(systemClock);
+    mm::ManualClock simulatedClock;
+    mm::PausableClock clock(options.SimulatedClock ? static_cast<const mm::IClock&>(simulatedClock)
+                                                   : systemClock);
     mm::Engine engine(clock);
     const mm::app::GameData gameData(options, setup);
 
@@ -143,6 +146,7 @@ void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
             continue;
         }
         context.Clear(ClearColour, window.PixelWidth(), window.PixelHeight());
+        simulatedClock.Advance(mm::HeadlessRunner::DefaultFrameSeconds);
         engine.Frame();
         ++frames;
         if (mm::Input::GetKeyDown(mm::Key::F11)) {

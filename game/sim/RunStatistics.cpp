@@ -80,9 +80,11 @@ void RunStatistics::SetRun(RunController& controller, HitBar* hitBar) {
     _hitBar = Ref<HitBar>(hitBar);
 }
 
-void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds) {
+void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds,
+                              std::uint32_t seed) {
     _file = std::move(file);
     _gameSeconds = gameSeconds;
+    _seed = seed;
 }
 
 void RunStatistics::Start() {
@@ -204,6 +206,7 @@ std::string RunStatistics::toJson() const {
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
     const nlohmann::json result = {
+        {"seed", _seed},
         {"runs", runs},
         {"boxesAliveMax", _boxesAliveMax},
         {"objectsAlive",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,7 +37,9 @@ public:
 
     // Without a hit bar every snap counts as the trap's.
     void SetRun(RunController& controller, HitBar* hitBar);
-    void SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds);
+    // `seed` is written with the figures: the seed the runs were played with.
+    void SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds,
+                   std::uint32_t seed);
 
     const std::vector<Run>& Runs() const { return _runs; }
 
@@ -57,6 +60,7 @@ private:
     Ref<HitBar> _hitBar;
     std::optional<std::string> _file;
     std::optional<double> _gameSeconds;
+    std::uint32_t _seed = 0;
     std::vector<Run> _runs;
     Run _current;
     // Coins reported this frame: a collected coin stays until the frame's end.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
         ScriptedInputBackend* Bot = nullptr;
         std::optional<std::string> FiguresFile;
         std::optional<double> GameSeconds;
+        // The random numbers' seed, which the figures name so that the runs can be played again.
+        std::uint32_t Seed = 0;
     };
 
     explicit Simulation(Settings settings) : _settings(std::move(settings)) {}

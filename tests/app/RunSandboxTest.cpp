@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stop_token>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/TemporaryDirectory.h"
 
@@ -29,8 +34,58 @@ protected:
     const std::filesystem::path& _folder = _directory.Path();
 };
 
+// Keeps the machine's cores busy for as long as it lives, as other work on a loaded machine does.
+class BusyThreads {
+public:
+    explicit BusyThreads(unsigned count) {
+        for (unsigned i = 0; i < count; ++i) {
+            _threads.emplace_back([](const std::stop_token& stop) {
+                volatile std::uint64_t spin = 0;
+                while (!stop.stop_requested()) {
+                    spin = spin + 1;
+                }
+            });
+        }
+    }
+
+private:
+    std::vector<std::jthread> _threads;
+};
+
+nlohmann::json ReadFigures(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
 TEST_F(RunSandboxTest, BotPlaysTenSecondsHeadless) {
-    EXPECT_EQ(Run("--frames 600"), 0);
+    EXPECT_EQ(Run("--seed 1 --frames 600"), 0);
+}
+
+// A run names the seed it drew from the device; that seed plays the same runs again, figure for
+// figure, on a machine whose cores are all busy: the game never looks at the wall clock.
+TEST_F(RunSandboxTest, TheSeedOfARunPlaysItAgainUnderLoad) {
+    const auto play = [this](const std::string& name, const std::string& seed) {
+        const std::filesystem::path file = _folder / (name + ".json");
+        std::filesystem::remove_all(_folder / "data");
+        EXPECT_EQ(Run(seed + " --game-seconds 32 --stats-json " + file.string()), 0) << name;
+        return ReadFigures(file);
+    };
+    const nlohmann::json first = play("first", "");
+    const std::uint32_t seed = first.at("seed");
+    ASSERT_FALSE(first.at("runs").empty()) << first;
+    nlohmann::json again;
+    {
+        const BusyThreads load(std::max(2u, std::thread::hardware_concurrency()));
+        again = play("again", "--seed " + std::to_string(seed));
+    }
+    EXPECT_EQ(again.at("seed"), seed);
+    ASSERT_EQ(again.at("runs").size(), first.at("runs").size()) << first << "\n" << again;
+    for (std::size_t i = 0; i < first.at("runs").size(); ++i) {
+        EXPECT_EQ(again.at("runs")[i], first.at("runs")[i]) << "run " << i;
+    }
+    for (const char* figure : {"boxesAliveMax", "objectsAlive", "objectsOutsideLabyrinth"}) {
+        EXPECT_EQ(again.at(figure), first.at(figure)) << figure;
+    }
 }
 
 // Long enough for runs to end and restart: each run ends one of the three ways and moves, and
@@ -39,9 +94,8 @@ TEST_F(RunSandboxTest, BotPlaysTenSecondsHeadless) {
 // labyrinth.
 TEST_F(RunSandboxTest, SimulatedRunsEndAndLeaveNoObjectsBehind) {
     const std::string stats = (_folder / "stats.json").string();
-    ASSERT_EQ(Run("--game-seconds 100 --stats-json " + stats), 0);
-    std::ifstream in(stats);
-    const nlohmann::json figures = nlohmann::json::parse(in);
+    ASSERT_EQ(Run("--seed 7 --game-seconds 100 --stats-json " + stats), 0);
+    const nlohmann::json figures = ReadFigures(stats);
     ASSERT_GE(figures.at("runs").size(), 2u);
     const std::set<std::string> endings = {"trap", "hits", "timeout"};
     for (const auto& run : figures.at("runs")) {
@@ -60,16 +114,15 @@ TEST_F(RunSandboxTest, SimulatedRunsEndAndLeaveNoObjectsBehind) {
     EXPECT_EQ(outside.at("end"), outside.at("afterFirstMinute"));
 }
 
-// Collecting adds time to highscore runs, so the bot's first run outlasts the 30 s it starts
-// with: it is either still on when the game stops or it ended later.
+// Collecting adds time to highscore runs: the bot's first run (40 cheeses on this seed) outlasts
+// the 30 s it starts with by far.
 TEST_F(RunSandboxTest, HighscoreRunsEarnTimeByCollecting) {
     const std::string stats = (_folder / "stats.json").string();
-    ASSERT_EQ(Run("--highscore --game-seconds 40 --stats-json " + stats), 0);
-    std::ifstream in(stats);
-    const nlohmann::json runs = nlohmann::json::parse(in).at("runs");
-    if (!runs.empty()) {
-        EXPECT_GT(runs.front().at("gameSeconds").get<float>(), 31) << runs;
-    }
+    ASSERT_EQ(Run("--seed 4 --highscore --game-seconds 50 --stats-json " + stats), 0);
+    const nlohmann::json runs = ReadFigures(stats).at("runs");
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.front().at("end"), "timeout") << runs;
+    EXPECT_GT(runs.front().at("gameSeconds").get<float>(), 40) << runs;
 }
 
 }  // namespace
