@@ -1,7 +1,6 @@
 #include "engine/assets/AssetStore.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/LoadError.h"
 
@@ -62,17 +61,26 @@ std::shared_ptr<void> AssetStore::GetErased(Kind& kind, const std::string& name)
     return asset;
 }
 
-nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {
-    const std::string file = relative.generic_string();
+std::vector<unsigned char> AssetStore::ReadBytes(const std::filesystem::path& relative) const {
     std::ifstream stream(_root / relative, std::ios::binary);
     if (!stream) {
-        throw LoadError(file, "", "", "the file cannot be opened");
+        throw LoadError(relative.generic_string(), "", "", "the file cannot be opened");
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(_root / relative, error);
+    std::vector<unsigned char> bytes(error ? 0 : size);
+    if (error || !stream.read(reinterpret_cast<char*>(bytes.data()),
+                              static_cast<std::streamsize>(bytes.size()))) {
+        throw LoadError(relative.generic_string(), "", "", "the file cannot be read");
+    }
+    return bytes;
+}
+
+nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {
+    const std::vector<unsigned char> text = ReadBytes(relative);
+    auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
-        throw LoadError(file, "", "", "the file is not valid JSON");
+        throw LoadError(relative.generic_string(), "", "", "the file is not valid JSON");
     }
     return json;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/TypeName.h"
 
@@ -39,6 +40,9 @@ public:
     template <class A>
     std::shared_ptr<A> Get(const std::string& name);
 
+    // The bytes of a file below the root (`relative` includes the extension). Throws a LoadError
+    // naming the file when it is missing or unreadable.
+    std::vector<unsigned char> ReadBytes(const std::filesystem::path& relative) const;
     // The parsed JSON of a file below the root (`relative` includes the extension). Throws a
     // LoadError naming the file when it is missing, unreadable or not JSON.
     nlohmann::json ReadJson(const std::filesystem::path& relative) const;
