@@ -21,7 +21,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DMM_SANITIZE=OFF -DMM_FUZZ=OFF -DMM_FUZZ_TARGETS=ON >/dev/null
 cmake --build "$build_dir" --target legacy_reader_fuzz save_xml_fuzz range_string_fuzz \
-    language_file_fuzz
+    language_file_fuzz mesh_file_fuzz
 
 # fuzz TARGET SEED...: seeds the target's corpus with the vector files named and runs it.
 fuzz() {
@@ -53,3 +53,7 @@ fuzz range_string_fuzz
 mkdir -p "$build_dir/corpus/language_file_fuzz"
 cp "$source_dir"/assets/StreamingAssets/*.json "$build_dir/corpus/language_file_fuzz/"
 fuzz language_file_fuzz
+# The small shipped meshes are the seeds of the mesh reader.
+mkdir -p "$build_dir/corpus/mesh_file_fuzz"
+find "$source_dir/assets/Meshes" -name '*.glb' -size -20k -exec cp {} "$build_dir/corpus/mesh_file_fuzz/" \;
+fuzz mesh_file_fuzz
