@@ -3,6 +3,7 @@
 #include "app/GameSetup.h"
 #include "engine/assets/JsonTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Application.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdMediation.h"
@@ -16,6 +17,7 @@ namespace mm::app {
 
 GameData::GameData(const Options& options, GameSetup& setup)
     : _resources(std::make_unique<Resources>(setup.Assets(), setup.Registry())) {
+    Application::SetDevelopmentBuild(options.Development);
     PlatformOptions platform;
     platform.dataDirectory = options.DataDir;
     platform.deviceId = options.DeviceId;

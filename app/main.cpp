@@ -198,7 +198,6 @@ int main(int argc, char** argv) {
         std::fputs(mm::app::Usage(scenes).c_str(), stdout);
         return 0;
     }
-    mm::Application::SetDevelopmentBuild(options.Development);
     std::signal(SIGINT, [](int) { s_interrupted = 1; });
     std::signal(SIGTERM, [](int) { s_interrupted = 1; });
     try {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -18,11 +19,14 @@ class SceneObject;
 //
 //     AnimationEventRegistry::Register<GoalIntroView>("AnimatePoints",
 //                                                     &GoalIntroView::AnimatePoints);
+//
+// Like the component types themselves these are facts of the program, not of one engine: a type
+// has one operation per name, and registering it again replaces the earlier one.
 class AnimationEventRegistry {
 public:
     template <class T>
     static void Register(std::string name, void (T::*operation)()) {
-        Add(std::move(name), [operation](Component& c, const AnimationEvent&) {
+        Add(std::move(name), typeid(T), [operation](Component& c, const AnimationEvent&) {
             auto* target = dynamic_cast<T*>(&c);
             if (target != nullptr) {
                 (target->*operation)();
@@ -34,7 +38,7 @@ public:
     template <class T>
     static void Register(std::string name,
                          std::function<void(T&, const AnimationEvent&)> operation) {
-        Add(std::move(name),
+        Add(std::move(name), typeid(T),
             [operation = std::move(operation)](Component& c, const AnimationEvent& event) {
                 auto* target = dynamic_cast<T*>(&c);
                 if (target != nullptr) {
@@ -48,15 +52,18 @@ public:
     // operation that throws is logged, and the others still run.
     static bool Dispatch(SceneObject& object, const AnimationEvent& event);
 
-    static void ResetForTests();
-
 private:
     // True when `component` has the operation and it ran.
     using Invoker = std::function<bool(Component&, const AnimationEvent&)>;
+    struct Operation {
+        std::type_index Type;
+        Invoker Invoke;
+    };
 
-    static void Add(std::string name, Invoker invoker);
+    static void Add(std::string name, std::type_index type, Invoker invoker);
 
-    static std::unordered_map<std::string, std::vector<Invoker>>& Operations();
+    // Per name, in the order the types were first registered.
+    static std::unordered_map<std::string, std::vector<Operation>>& Operations();
 };
 
 }  // namespace mm

@@ -299,8 +299,7 @@ void Animator::Update(float deltaTime) {
     // Keeps the controller alive while events run code that may replace it.
     const auto controller = _controller;
     if (!_bindings.IsBound()) {
-        const AnimationSystem* system =
-            Engine::Exists() ? Engine::Current().GetSystem<AnimationSystem>() : nullptr;
+        const auto* system = Engine::FindSystem<AnimationSystem>();
         _bindings.Bind(GetSceneObject(), *controller,
                        system != nullptr ? system->Registry() : nullptr);
     }

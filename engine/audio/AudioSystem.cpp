@@ -13,18 +13,19 @@ namespace {
 
 constexpr int kSilentMixerFrequency = 22050;
 
+// Plays the sounds of an engine that has no AudioSystem.
+struct FallbackBackend {
+    FallbackBackend() { AudioListener::ApplyTo(Backend); }
+    NullAudioBackend Backend;
+};
+
 }  // namespace
 
 AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend) : _backend(std::move(backend)) {
     if (_backend == nullptr) {
         throw std::invalid_argument("AudioSystem: the backend must not be null");
     }
-    _listenerId = AudioListener::OnChanged().AddListener([this] { ApplyListener(); });
-    ApplyListener();
-}
-
-AudioSystem::~AudioSystem() {
-    AudioListener::OnChanged().RemoveListener(_listenerId);
+    AudioListener::ApplyTo(*_backend);
 }
 
 std::unique_ptr<IAudioBackend> AudioSystem::OpenDefaultBackend() {
@@ -42,22 +43,18 @@ std::unique_ptr<IAudioBackend> AudioSystem::OpenDefaultBackend() {
 }
 
 IAudioBackend& AudioSystem::CurrentBackend() {
-    if (Engine::Exists()) {
-        if (auto* system = Engine::Current().GetSystem<AudioSystem>()) {
-            return system->Backend();
-        }
+    if (auto* system = Engine::FindSystem<AudioSystem>()) {
+        return system->Backend();
     }
-    static AudioSystem s_fallback(std::make_unique<NullAudioBackend>());
-    return s_fallback.Backend();
+    if (!Engine::Exists()) {
+        static NullAudioBackend s_withoutEngine;
+        return s_withoutEngine;
+    }
+    return Engine::Current().Local<FallbackBackend>().Backend;
 }
 
 void AudioSystem::AfterUpdate() {
     _backend->Update(Time::RealtimeSinceStartupAsDouble());
-}
-
-void AudioSystem::ApplyListener() {
-    _backend->SetListenerGain(AudioListener::Volume());
-    _backend->SetPaused(AudioListener::Pause());
 }
 
 }  // namespace mm

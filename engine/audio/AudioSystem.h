@@ -8,21 +8,20 @@
 
 namespace mm {
 
-// The engine's sound: owns the backend, keeps it in step with the AudioListener's volume and
-// pause, and lets it advance once a frame.
+// The engine's sound: owns the backend, which the AudioListener keeps at its volume and pause,
+// and lets it advance once a frame.
 class AudioSystem final : public EngineSystem {
 public:
     explicit AudioSystem(std::unique_ptr<IAudioBackend> backend);
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
-    ~AudioSystem() override;
 
     // The default device; with none (CI, containers) OpenAL's mixer without output, driven in
     // real time; without OpenAL at all the null backend. The game starts in every case.
     [[nodiscard]] static std::unique_ptr<IAudioBackend> OpenDefaultBackend();
 
-    // The backend of the current engine's AudioSystem, or, where there is none (tests that need
-    // no sound), a process-wide null backend.
+    // The backend of the running engine's AudioSystem, or, where there is none (tests that need
+    // no sound), a null backend of that engine's own (of the process's with no engine running).
     static IAudioBackend& CurrentBackend();
 
     IAudioBackend& Backend() const { return *_backend; }
@@ -30,10 +29,7 @@ public:
     void AfterUpdate() override;
 
 private:
-    void ApplyListener();
-
     std::unique_ptr<IAudioBackend> _backend;
-    ListenerId _listenerId;
 };
 
 }  // namespace mm

@@ -247,15 +247,4 @@ void Log::CloseFile() {
     state.file.close();
 }
 
-void Log::ResetForTests() {
-    LogState& state = State();
-    {
-        const std::lock_guard lock(state.dispatchMutex);
-        state.onMessageReceived.RemoveAllListeners();
-    }
-    const std::lock_guard lock(state.sinkMutex);
-    state.consoleEnabled = true;
-    state.file.close();
-}
-
 }  // namespace mm

@@ -46,9 +46,6 @@ public:
     static bool OpenFile(const std::filesystem::path& file);
     static void CloseFile();
 
-    // Removes all subscribers, closes the log file and turns the console sink back on.
-    static void ResetForTests();
-
 private:
     // `caller` is the return address of the public call: the stack trace starts at its frame.
     static void Write(LogKind kind, std::string_view message, std::string_view context,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/InputSystem.h"
+#include "engine/loop/Engine.h"
 
 namespace mm {
 
@@ -21,7 +22,7 @@ Touch Input::GetTouch(int index) {
 }
 
 std::span<const Touch> Input::Touches() {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = Engine::FindSystem<InputSystem>();
     if (system == nullptr) {
         return {};
     }
@@ -29,22 +30,22 @@ std::span<const Touch> Input::Touches() {
 }
 
 bool Input::GetKey(Key key) {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = Engine::FindSystem<InputSystem>();
     return system != nullptr && system->Keys().Held(key);
 }
 
 bool Input::GetKeyDown(Key key) {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = Engine::FindSystem<InputSystem>();
     return system != nullptr && system->Keys().Pressed(key);
 }
 
 bool Input::GetKeyUp(Key key) {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = Engine::FindSystem<InputSystem>();
     return system != nullptr && system->Keys().Released(key);
 }
 
 Vector2 Input::MousePosition() {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = Engine::FindSystem<InputSystem>();
     return system == nullptr ? Vector2::zero() : system->MousePosition();
 }
 

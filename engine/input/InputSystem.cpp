@@ -1,25 +1,13 @@
 #include "engine/input/InputSystem.h"
 
-#include <stdexcept>
-
 #include "engine/input/Screen.h"
 #include "engine/loop/Time.h"
 
 namespace mm {
 
-InputSystem* InputSystem::s_current = nullptr;
-
 InputSystem::InputSystem(std::unique_ptr<IInputBackend> backend, IDisplay& display)
     : _backend(std::move(backend)), _display(display), _sleepTimeout(Screen::SystemSetting) {
-    if (s_current != nullptr) {
-        throw std::logic_error("InputSystem: only one input system can exist at a time");
-    }
-    s_current = this;
     ReadDisplay();
-}
-
-InputSystem::~InputSystem() {
-    s_current = nullptr;
 }
 
 void InputSystem::PollInput() {

@@ -13,18 +13,14 @@
 namespace mm {
 
 // Reads the backend once per frame, before anything of the frame runs, and keeps what the Input
-// and Screen facades answer until the next frame. One exists at a time; the display must
-// outlive it.
+// and Screen facades answer until the next frame; they read the running engine's. The display
+// must outlive it.
 class InputSystem final : public EngineSystem {
 public:
     // A null backend gives no touches and no keys (headless runs without a script).
     InputSystem(std::unique_ptr<IInputBackend> backend, IDisplay& display);
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
-    ~InputSystem() override;
-
-    // The system the facades read; null when there is none.
-    static InputSystem* Current() { return s_current; }
 
     void PollInput() override;
 
@@ -42,8 +38,6 @@ public:
 
 private:
     void ReadDisplay();
-
-    static InputSystem* s_current;
 
     std::unique_ptr<IInputBackend> _backend;
     IDisplay& _display;

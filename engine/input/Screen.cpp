@@ -1,6 +1,7 @@
 #include "engine/input/Screen.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/loop/Engine.h"
 
 namespace mm {
 
@@ -27,28 +28,28 @@ ScreenOrientation Screen::OrientationOf(int width, int height) {
 }
 
 Resolution Screen::CurrentResolution() {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = Engine::FindSystem<InputSystem>();
     return system == nullptr ? Resolution{} : system->ScreenResolution();
 }
 
 bool Screen::FullScreen() {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = Engine::FindSystem<InputSystem>();
     return system != nullptr && system->IsFullScreen();
 }
 
 void Screen::SetFullScreen(bool fullScreen) {
-    if (InputSystem* system = InputSystem::Current()) {
+    if (InputSystem* system = Engine::FindSystem<InputSystem>()) {
         system->SetFullScreen(fullScreen);
     }
 }
 
 int Screen::SleepTimeout() {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = Engine::FindSystem<InputSystem>();
     return system == nullptr ? SystemSetting : system->SleepTimeout();
 }
 
 void Screen::SetSleepTimeout(int seconds) {
-    if (InputSystem* system = InputSystem::Current()) {
+    if (InputSystem* system = Engine::FindSystem<InputSystem>()) {
         system->SetSleepTimeout(seconds);
     }
 }

@@ -1,23 +1,48 @@
 #include "engine/loop/Application.h"
 
+#include "engine/loop/Engine.h"
+
 namespace mm {
 
+namespace {
+
+struct ApplicationState {
+    bool QuitRequested = false;
+    std::function<void()> MoveToBack;
+    bool DevelopmentBuild = false;
+};
+
+}  // namespace
+
+void Application::Quit() {
+    if (Engine::Exists()) {
+        Engine::Current().Local<ApplicationState>().QuitRequested = true;
+    }
+}
+
+bool Application::IsQuitRequested() {
+    return Engine::ReadLocal<ApplicationState>().QuitRequested;
+}
+
 bool Application::MoveToBack() {
-    if (!s_moveToBack) {
+    const std::function<void()>& handler = Engine::ReadLocal<ApplicationState>().MoveToBack;
+    if (!handler) {
         return false;
     }
-    s_moveToBack();
+    handler();
     return true;
 }
 
 void Application::SetMoveToBackHandler(std::function<void()> handler) {
-    s_moveToBack = std::move(handler);
+    Engine::Current().Local<ApplicationState>().MoveToBack = std::move(handler);
 }
 
-void Application::ResetForTests() {
-    s_quitRequested = false;
-    s_moveToBack = nullptr;
-    s_developmentBuild = false;
+bool Application::IsDevelopmentBuild() {
+    return Engine::ReadLocal<ApplicationState>().DevelopmentBuild;
+}
+
+void Application::SetDevelopmentBuild(bool development) {
+    Engine::Current().Local<ApplicationState>().DevelopmentBuild = development;
 }
 
 }  // namespace mm

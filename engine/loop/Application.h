@@ -5,28 +5,26 @@
 namespace mm {
 
 // What the game asks of the application around it: quitting, and going to the background the
-// way a phone app does. The platform layer (the window) installs the background handler.
+// way a phone app does. The platform layer (the window) installs the background handler. Both
+// belong to the running engine: a new engine starts with no quit asked for and no handler.
 class Application {
 public:
-    static void Quit() { s_quitRequested = true; }
-    static bool IsQuitRequested() { return s_quitRequested; }
+    // With no engine running there is no frame loop to end, and it does nothing.
+    static void Quit();
+    static bool IsQuitRequested();
 
     // Sends the application to the background; answers false when there is nothing to send
     // there (no window).
     static bool MoveToBack();
+    // Throws std::logic_error when no engine runs.
     static void SetMoveToBackHandler(std::function<void()> handler);
 
     // A development build (`--dev`): adverts are off, rewards come without one and every start
-    // counts as a first run. Set once at start, before the game's models are first used.
-    static bool IsDevelopmentBuild() { return s_developmentBuild; }
-    static void SetDevelopmentBuild(bool development) { s_developmentBuild = development; }
-
-    static void ResetForTests();
-
-private:
-    static inline bool s_quitRequested = false;
-    static inline std::function<void()> s_moveToBack;
-    static inline bool s_developmentBuild = false;
+    // counts as a first run. Set once at start, before the game's models are first used; false
+    // with no engine running.
+    static bool IsDevelopmentBuild();
+    // Throws std::logic_error when no engine runs.
+    static void SetDevelopmentBuild(bool development);
 };
 
 }  // namespace mm

@@ -29,17 +29,31 @@ Engine::Engine(const IClock& clock) : _clock(clock), _clockOrigin(clock.Now()) {
         throw std::logic_error("Engine: only one engine can exist at a time");
     }
     s_current = this;
-    Time::Reset();
 }
 
+// The scenes' last hooks still see the game's statics and the systems; the statics may still
+// reach the systems as they go.
 Engine::~Engine() {
     for (auto& system : _systems) {
         system->Shutdown();
     }
     _scenes.UnloadAll();
     _pendingDestroy.clear();
+    DestroyLocals();
+    _systemSlots.clear();
     _systems.clear();
     s_current = nullptr;
+}
+
+// One at a time, latest first; a destructor that makes a local again only adds to the round.
+void Engine::DestroyLocals() {
+    while (!_locals.empty()) {
+        std::unique_ptr<LocalBase> local = std::move(_locals.back());
+        _locals.pop_back();
+        _localSlots[local->Slot] = nullptr;
+        local.reset();
+    }
+    _localSlots.clear();
 }
 
 Engine& Engine::Current() {
@@ -50,7 +64,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::Frame() {
-    Time::BeginFrame(_clock.Now() - _clockOrigin);
+    Time::BeginFrame(_time, _clock.Now() - _clockOrigin);
     _scenes.ProcessPendingLoad();
     ForEachSystem([](EngineSystem& system) { system.PollInput(); });
     RunFixedSteps();
@@ -65,11 +79,11 @@ void Engine::Frame() {
 }
 
 void Engine::RunFixedSteps() {
-    while (Time::BeginFixedStep()) {
+    while (Time::BeginFixedStep(_time)) {
         RunPendingStarts();
         _fixedUpdate.Run();
         ForEachSystem([](EngineSystem& system) { system.FixedStep(); });
-        Time::EndFixedStep();
+        Time::EndFixedStep(_time);
     }
 }
 

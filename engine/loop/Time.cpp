@@ -5,8 +5,6 @@
 
 namespace mm {
 
-Time::State Time::s_state;
-
 namespace {
 
 // Accumulated float steps fall a hair short of a whole step; this keeps them from slipping a
@@ -16,23 +14,18 @@ constexpr double FixedStep = 0.02;
 
 }  // namespace
 
-float Time::DeltaTime() {
-    return s_state.InFixedStep ? FixedDeltaTime : static_cast<float>(s_state.Delta);
-}
-
-double Time::GameTimeAsDouble() {
-    return s_state.InFixedStep ? s_state.FixedTime : s_state.Time;
-}
-
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0)) {
         throw std::invalid_argument("Time::SetTimeScale: the time scale must be 0 or more");
     }
-    s_state.TimeScale = scale;
+    Engine::Current()._time.TimeScale = scale;
 }
 
-void Time::BeginFrame(double realTime) {
-    State& s = s_state;
+void Time::HoldGameClock(bool held) {
+    Engine::Current()._time.GameClockHeld = held;
+}
+
+void Time::BeginFrame(TimeState& s, double realTime) {
     s.UnscaledDelta = std::max(0.0, realTime - s.RealTime);
     s.RealTime = realTime;
     s.UnscaledTime += s.UnscaledDelta;
@@ -44,8 +37,7 @@ void Time::BeginFrame(double realTime) {
     ++s.Frame;
 }
 
-bool Time::BeginFixedStep() {
-    State& s = s_state;
+bool Time::BeginFixedStep(TimeState& s) {
     if (s.FixedAccumulator + StepTolerance < FixedStep) {
         return false;
     }

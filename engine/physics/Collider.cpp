@@ -1,22 +1,16 @@
 #include "engine/physics/Collider.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
-#include <BulletCollision/CollisionShapes/btCollisionShape.h>
-
+#include "engine/physics/ColliderState.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentCast.h"
 
 namespace mm {
 
-// Out of line: the Bullet members are complete only here.
-Collider::Collider() = default;
+Collider::Collider() : _state(std::make_unique<ColliderState>(*this)) {}
 
-Collider::~Collider() {
-    if (_system != nullptr) {
-        _system->Remove(*this);
-    }
-}
+// Its state leaves the world as it goes.
+Collider::~Collider() = default;
 
 void Collider::SetCenter(const Vector3& center) {
     _center = center;
@@ -42,20 +36,20 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 void Collider::ShapeChanged() {
-    if (_system != nullptr) {
-        _system->Rebuild(*this);
+    if (PhysicsWorld* world = _state->World) {
+        world->Rebuild(*_state);
     }
 }
 
 void Collider::OnEnable() {
     if (auto* system = PhysicsSystem::Find()) {
-        system->Add(*this);
+        system->World().Add(*_state);
     }
 }
 
 void Collider::OnDisable() {
-    if (_system != nullptr) {
-        _system->Remove(*this);
+    if (PhysicsWorld* world = _state->World) {
+        world->Remove(*_state);
     }
 }
 

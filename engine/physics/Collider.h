@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "engine/core/Bounds.h"
-#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 
-class btCollisionObject;
 class btCollisionShape;
 
 namespace mm {
 
-class PhysicsSystem;
+class ColliderState;
 class Rigidbody;
 
 // Base of the collider shapes. A collider takes part in the physics world of the engine's
@@ -38,35 +35,26 @@ public:
     // or above it; null for a static collider.
     Rigidbody* AttachedRigidbody() const;
 
+    // The shape with `scale` (the object's absolute lossy scale) applied, centred on the origin,
+    // as the physics world builds it.
+    virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
+
+    // Its part in the physics world, which the world it is in keeps up.
+    ColliderState& WorldState() { return *_state; }
+
 protected:
     Collider();
 
     // Subclasses call this after changing a shape setting, so that the world rebuilds it.
     void ShapeChanged();
-    // The shape with `scale` (the object's absolute lossy scale) applied, centred on the origin.
-    virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class PhysicsSystem;
-
     Vector3 _center = Vector3::zero();
     bool _isTrigger = false;
-
-    // World state, kept by the physics system.
-    PhysicsSystem* _system = nullptr;
-    std::uint64_t _worldId = 0;  // non-zero while in the world; new on every entry
-    bool _pending = false;
-    Rigidbody* _body = nullptr;
-    std::unique_ptr<btCollisionShape> _shape;
-    std::unique_ptr<btCollisionObject> _standalone;  // when not part of a body's shape
-    Vector3 _syncedPosition;
-    Quaternion _syncedRotation;
-    Vector3 _syncedScale;
-    int _awakeSteps = 0;             // steps left before it may sleep
-    std::uint64_t _touchedStep = 0;  // the last step that found it touching another
+    std::unique_ptr<ColliderState> _state;
 };
 
 }  // namespace mm

@@ -1,24 +1,17 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <BulletCollision/CollisionShapes/btCompoundShape.h>
-#include <BulletDynamics/Dynamics/btRigidBody.h>
-
 #include <stdexcept>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/BodyState.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Transform.h"
 
 namespace mm {
 
-// Out of line: the Bullet members are complete only here.
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() : _state(std::make_unique<BodyState>(*this)) {}
 
-Rigidbody::~Rigidbody() {
-    if (_system != nullptr) {
-        _system->Remove(*this);
-    }
-}
+// Its state leaves the world as it goes.
+Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0)) {
@@ -44,27 +37,19 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 }
 
 Vector3 Rigidbody::Velocity() const {
-    return _inWorld ? FromBullet(_body->getLinearVelocity()) : _velocity;
+    return _state->Velocity();
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
-    _velocity = velocity;
-    if (_inWorld) {
-        _body->setLinearVelocity(ToBullet(velocity));
-        _system->KeepAwake(*this);
-    }
+    _state->SetVelocity(velocity);
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
-    return _inWorld ? FromBullet(_body->getAngularVelocity()) : _angularVelocity;
+    return _state->AngularVelocity();
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
-    _angularVelocity = velocity;
-    if (_inWorld) {
-        _body->setAngularVelocity(ToBullet(velocity));
-        _system->KeepAwake(*this);
-    }
+    _state->SetAngularVelocity(velocity);
 }
 
 Vector3 Rigidbody::Position() const {
@@ -76,36 +61,36 @@ Quaternion Rigidbody::Rotation() const {
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {
-    if (_system == nullptr) {
+    if (_state->World == nullptr) {
         GetTransform().SetPosition(position);
         return;
     }
-    _movePosition = position;
+    _state->MovePosition = position;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
-    if (_system == nullptr) {
+    if (_state->World == nullptr) {
         GetTransform().SetRotation(rotation);
         return;
     }
-    _moveRotation = rotation;
+    _state->MoveRotation = rotation;
 }
 
 void Rigidbody::OnEnable() {
     if (auto* system = PhysicsSystem::Find()) {
-        system->Add(*this);
+        system->World().Add(*_state);
     }
 }
 
 void Rigidbody::OnDisable() {
-    if (_system != nullptr) {
-        _system->Remove(*this);
+    if (PhysicsWorld* world = _state->World) {
+        world->Remove(*_state);
     }
 }
 
 void Rigidbody::SettingsChanged() {
-    if (_system != nullptr) {
-        _system->Rebuild(*this);
+    if (PhysicsWorld* world = _state->World) {
+        world->Rebuild(*_state);
     }
 }
 

@@ -1,21 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/scene/Component.h"
 
-class btCompoundShape;
-class btRigidBody;
-
 namespace mm {
 
-class Collider;
-class PhysicsSystem;
+class BodyState;
 
 // A body moved by the physics world, carrying the colliders on its object and below it (down
 // to the next rigid body). A dynamic body is pushed by gravity, velocity and contacts and
@@ -54,13 +48,15 @@ public:
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
 
+    // Its part in the physics world, which the world it is in keeps up; it keeps the velocities
+    // outside one.
+    BodyState& WorldState() { return *_state; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class PhysicsSystem;
-
     // Settings changed: the world rebuilds the body.
     void SettingsChanged();
 
@@ -68,25 +64,7 @@ private:
     bool _isKinematic = false;
     bool _useGravity = true;
     RigidbodyConstraints _constraints = RigidbodyConstraints::None;
-    Vector3 _velocity;
-    Vector3 _angularVelocity;
-    std::optional<Vector3> _movePosition;
-    std::optional<Quaternion> _moveRotation;
-
-    // World state, kept by the physics system.
-    PhysicsSystem* _system = nullptr;
-    bool _pending = false;
-    bool _inWorld = false;
-    std::unique_ptr<btCompoundShape> _compound;
-    std::unique_ptr<btRigidBody> _body;
-    std::vector<Collider*> _colliders;  // attached, solid and triggers
-    Vector3 _syncedPosition;
-    Quaternion _syncedRotation;
-    int _awakeSteps = 0;  // steps left before a kinematic body may sleep
-    // Velocities at the start of the last step, for the impact speed of contacts.
-    Vector3 _stepLinearVelocity;
-    Vector3 _stepAngularVelocity;
-    Vector3 _stepCentre;
+    std::unique_ptr<BodyState> _state;
 };
 
 }  // namespace mm

@@ -6,6 +6,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/input/Screen.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Transform.h"
 
@@ -107,7 +108,7 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 }
 
 void Camera::Render() {
-    RenderSystem* system = RenderSystem::Current();
+    RenderSystem* system = Engine::FindSystem<RenderSystem>();
     if (system == nullptr) {
         throw std::logic_error("Camera::Render: needs a RenderSystem in the engine");
     }

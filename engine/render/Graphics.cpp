@@ -2,13 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/loop/Engine.h"
 #include "engine/render/RenderSystem.h"
 
 namespace mm {
 
 void Graphics::Blit(const RenderTexture& source, RenderTexture* destination,
                     const Material* material, int pass) {
-    RenderSystem* system = RenderSystem::Current();
+    RenderSystem* system = Engine::FindSystem<RenderSystem>();
     if (system == nullptr) {
         throw std::logic_error("Graphics::Blit: needs a RenderSystem in the engine");
     }

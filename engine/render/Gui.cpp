@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "engine/render/GuiSystem.h"
 
 namespace mm {
@@ -10,7 +11,7 @@ namespace mm {
 namespace {
 
 GuiContext& Context(const char* call) {
-    GuiSystem* system = GuiSystem::Current();
+    GuiSystem* system = Engine::FindSystem<GuiSystem>();
     if (system == nullptr || !system->Context().InPass()) {
         throw std::logic_error(std::string(call) +
                                ": only inside an overlay callback of the GuiSystem");

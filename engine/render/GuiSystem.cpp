@@ -9,8 +9,6 @@
 
 namespace mm {
 
-GuiSystem* GuiSystem::s_current = nullptr;
-
 GuiSystem::GuiSystem(std::unique_ptr<IQuadBackend> backend, std::shared_ptr<Font> regular,
                      std::shared_ptr<Font> bold)
     : _backend(std::move(backend)),
@@ -20,19 +18,11 @@ GuiSystem::GuiSystem(std::unique_ptr<IQuadBackend> backend, std::shared_ptr<Font
     if (_backend == nullptr) {
         throw std::invalid_argument("GuiSystem: the quad backend must not be null");
     }
-    if (s_current != nullptr) {
-        throw std::logic_error("GuiSystem: only one exists at a time");
-    }
-    s_current = this;
 }
 
 GuiSystem::GuiSystem(std::unique_ptr<IQuadBackend> backend)
     : GuiSystem(std::move(backend), Font::LoadDefault(FontWeight::Regular),
                 Font::LoadDefault(FontWeight::Bold)) {}
-
-GuiSystem::~GuiSystem() {
-    s_current = nullptr;
-}
 
 GuiOverlayHandle GuiSystem::AddOverlay(std::function<void()> onGui) {
     if (!onGui) {

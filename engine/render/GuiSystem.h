@@ -16,8 +16,7 @@ class GuiOverlayList;
 
 // Screen-space drawing after the 3D scene: each frame's render phase runs the drawers and the
 // immediate-mode overlays (touches and screen size from the Input and Screen facades) and hands the
-// canvas to the quad backend. Add it to the engine after the 3D render system. One exists at a
-// time.
+// canvas to the quad backend. Add it to the engine after the 3D render system.
 class GuiSystem final : public EngineSystem {
 public:
     // Null fonts draw no text (the font search has logged why).
@@ -27,10 +26,6 @@ public:
     explicit GuiSystem(std::unique_ptr<IQuadBackend> backend);
     GuiSystem(const GuiSystem&) = delete;
     GuiSystem& operator=(const GuiSystem&) = delete;
-    ~GuiSystem() override;
-
-    // The system the Gui facade draws through; null when there is none.
-    static GuiSystem* Current() { return s_current; }
 
     // The callback runs in both passes of every frame until the handle goes.
     GuiOverlayHandle AddOverlay(std::function<void()> onGui);
@@ -45,8 +40,6 @@ public:
     IQuadBackend& Backend() { return *_backend; }
 
 private:
-    static GuiSystem* s_current;
-
     std::unique_ptr<IQuadBackend> _backend;
     Canvas2D _canvas;
     GuiContext _context;

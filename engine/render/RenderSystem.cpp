@@ -242,20 +242,10 @@ Rect WholeOf(const RenderTexture* texture) {
 
 }  // namespace
 
-RenderSystem* RenderSystem::s_current = nullptr;
-
 RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend) : _backend(std::move(backend)) {
     if (_backend == nullptr) {
         throw std::invalid_argument("RenderSystem: needs a backend");
     }
-    if (s_current != nullptr) {
-        throw std::logic_error("RenderSystem: only one may exist at a time");
-    }
-    s_current = this;
-}
-
-RenderSystem::~RenderSystem() {
-    s_current = nullptr;
 }
 
 void RenderSystem::AfterUpdate() {

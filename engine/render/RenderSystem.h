@@ -18,7 +18,7 @@ class Camera;
 // Draws the scenes: after the update hooks it moves the particle systems; in the render phase
 // it takes every enabled camera in order of depth, culls the renderers against its view,
 // batches equal meshes with equal materials, sorts what is see-through farthest first, hands
-// the pass to the backend and runs the camera's image effects. One exists at a time.
+// the pass to the backend and runs the camera's image effects.
 //
 // A material is see-through when its shader's name contains "Transparent" or "Particles", or
 // its colour's alpha is below 1. Shaders whose name starts with "Unlit" ignore the light.
@@ -27,10 +27,6 @@ public:
     explicit RenderSystem(std::unique_ptr<IRenderBackend> backend);
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
-    ~RenderSystem() override;
-
-    // Null when there is none.
-    static RenderSystem* Current() { return s_current; }
 
     IRenderBackend& Backend() const { return *_backend; }
     // What the last frame drew (with any camera drawn on demand since).
@@ -66,8 +62,6 @@ private:
                         const Rect& cameraViewport);
     void TakeDrawCounts();
     bool WriteImage(std::optional<Rgba8Image> image, const std::filesystem::path& file);
-
-    static RenderSystem* s_current;
 
     std::unique_ptr<IRenderBackend> _backend;
     SceneContents _scene;

@@ -69,9 +69,9 @@ protected:
     virtual void OnTriggerExit(Collider&) {}
 
 private:
+    friend class ContactDispatcher;
     friend class Engine;
     friend class HookList;
-    friend class PhysicsSystem;
     friend class SceneObject;
     friend class TaskScheduler;
 

@@ -62,13 +62,15 @@ void TaskScheduler::StopAll(const Component& owner) {
 }
 
 void TaskScheduler::ResumeFrameWaits() {
-    RunPass([this](TaskRecord& record) {
+    const Clocks now{Time::FrameCount(), Time::GameTimeAsDouble(),
+                     Time::RealtimeSinceStartupAsDouble()};
+    RunPass([this, &now](TaskRecord& record) {
         if (record.Wait == TaskWait::EndOfFrame) {
             return;
         }
         bool ready = false;
         try {
-            ready = IsReady(record);
+            ready = IsReady(record, now);
         } catch (...) {
             LogCurrentException(record.Owner->ToString());
             End(record);
@@ -121,17 +123,17 @@ void TaskScheduler::RunPass(Pass&& pass) {
     Compact();
 }
 
-bool TaskScheduler::IsReady(const TaskRecord& record) const {
-    if (record.WaitFrame >= Time::FrameCount()) {
+bool TaskScheduler::IsReady(const TaskRecord& record, const Clocks& now) {
+    if (record.WaitFrame >= now.Frame) {
         return false;
     }
     switch (record.Wait) {
         case TaskWait::NextFrame:
             return true;
         case TaskWait::GameTime:
-            return Time::GameTimeAsDouble() >= record.Until;
+            return now.GameTime >= record.Until;
         case TaskWait::RealTime:
-            return Time::RealtimeSinceStartupAsDouble() >= record.Until;
+            return now.RealTime >= record.Until;
         case TaskWait::Condition:
             return (*record.Condition)();
         case TaskWait::None:

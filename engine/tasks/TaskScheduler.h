@@ -37,7 +37,14 @@ public:
                         const std::function<bool()>* condition = nullptr);
 
 private:
-    bool IsReady(const TaskRecord& record) const;
+    // The clocks as the tasks of one pass see them: they stand still while the tasks run.
+    struct Clocks {
+        std::uint64_t Frame;
+        double GameTime;
+        double RealTime;
+    };
+
+    static bool IsReady(const TaskRecord& record, const Clocks& now);
     void Resume(TaskRecord& record);
     // Ends the record when its task finished, faulted or was stopped while running.
     void SettleAfterRun(TaskRecord& record);

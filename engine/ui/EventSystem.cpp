@@ -1,10 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include "engine/core/LogCurrentException.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/ui/Canvas.h"
@@ -19,10 +19,9 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/ISelectHandler.h"
 #include "engine/ui/ISubmitHandler.h"
+#include "engine/ui/UiSystem.h"
 
 namespace mm {
-
-EventSystem* EventSystem::s_current = nullptr;
 
 namespace {
 
@@ -78,15 +77,12 @@ bool InsideCamera(const Camera* camera, Vector2 point) {
 }  // namespace
 
 EventSystem::EventSystem() {
-    if (s_current != nullptr) {
-        throw std::logic_error("EventSystem: only one exists at a time");
-    }
-    s_current = this;
     _mouse.PointerId = PointerEventData::MousePointerId;
 }
 
-EventSystem::~EventSystem() {
-    s_current = nullptr;
+EventSystem* EventSystem::Current() {
+    UiSystem* ui = Engine::FindSystem<UiSystem>();
+    return ui != nullptr ? &ui->Events() : nullptr;
 }
 
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPoint) {

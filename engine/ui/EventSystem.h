@@ -30,10 +30,9 @@ public:
     EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
-    ~EventSystem();
 
-    // Null when there is none.
-    static EventSystem* Current() { return s_current; }
+    // The running engine's, kept by its UiSystem; null when there is none.
+    static EventSystem* Current();
 
     // One frame of input from the Input facade.
     void Process();
@@ -55,8 +54,6 @@ private:
     void Release(PointerEventData& data, bool canceled);
     void MoveTo(PointerEventData& data, SceneObject* target);
     void DeselectIfSelectionChanged(SceneObject* target);
-
-    static EventSystem* s_current;
 
     std::map<int, PointerEventData> _touches;
     PointerEventData _mouse;

@@ -13,20 +13,10 @@
 
 namespace mm {
 
-UiSystem* UiSystem::s_current = nullptr;
-
 UiSystem::UiSystem(std::unique_ptr<IQuadBackend> backend) : _backend(std::move(backend)) {
     if (_backend == nullptr) {
         throw std::invalid_argument("UiSystem: the quad backend must not be null");
     }
-    if (s_current != nullptr) {
-        throw std::logic_error("UiSystem: only one exists at a time");
-    }
-    s_current = this;
-}
-
-UiSystem::~UiSystem() {
-    s_current = nullptr;
 }
 
 void UiSystem::UpdateLayout() {

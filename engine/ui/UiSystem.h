@@ -16,16 +16,12 @@ namespace mm {
 // pointer and key events; in the render phase it lays them out again, shows every selectable's
 // state and draws the canvases, bottom first, as screen-space quads over the 3D scene. Add it
 // after the input system and the 3D render system, and before the immediate-mode GUI so that
-// debug overlays stay on top. One exists at a time.
+// debug overlays stay on top.
 class UiSystem final : public EngineSystem {
 public:
     explicit UiSystem(std::unique_ptr<IQuadBackend> backend);
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
-    ~UiSystem() override;
-
-    // Null when there is none.
-    static UiSystem* Current() { return s_current; }
 
     void PollInput() override;
     void Render() override;
@@ -39,8 +35,6 @@ public:
 
 private:
     void Draw();
-
-    static UiSystem* s_current;
 
     std::unique_ptr<IQuadBackend> _backend;
     Canvas2D _canvas;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -15,6 +16,16 @@
 #include "game/helpers/ApplicationError.h"
 
 namespace mm::game {
+
+namespace {
+
+// What Pause found, kept by the running engine.
+struct PauseState {
+    float PausedTimeScale = 1;
+    bool Paused = false;
+};
+
+}  // namespace
 
 Component& ComponentHelper::StartFrameTask(Component& owner, FrameTask task, TaskHandle& slot) {
     if (!owner.IsActiveAndEnabled()) {
@@ -166,17 +177,19 @@ FrameTask ComponentHelper::FadeColor(Ref<Graphic> graphic, Color target, float d
 }
 
 void ComponentHelper::Pause() {
-    if (!s_paused) {
+    PauseState& state = Engine::Current().Local<PauseState>();
+    if (!state.Paused) {
         // A clock already stopped by other means resumes at normal speed.
-        s_pausedTimeScale = Time::TimeScale() > 0 ? Time::TimeScale() : 1.0f;
-        s_paused = true;
+        state.PausedTimeScale = Time::TimeScale() > 0 ? Time::TimeScale() : 1.0f;
+        state.Paused = true;
     }
     Time::SetTimeScale(0);
 }
 
 void ComponentHelper::Unpause() {
-    Time::SetTimeScale(s_paused ? s_pausedTimeScale : 1.0f);
-    s_paused = false;
+    PauseState& state = Engine::Current().Local<PauseState>();
+    Time::SetTimeScale(state.Paused ? state.PausedTimeScale : 1.0f);
+    state.Paused = false;
 }
 
 void ComponentHelper::Quit() {
@@ -215,11 +228,6 @@ std::string ComponentHelper::FormatSeconds(int seconds) {
     const int minutes = seconds / 60;
     const int rest = seconds % 60;
     return fmt::format("{}:{}{:02}", minutes, rest < 0 ? "-" : "", std::abs(rest));
-}
-
-void ComponentHelper::ResetForTests() {
-    s_pausedTimeScale = 1;
-    s_paused = false;
 }
 
 }  // namespace mm::game

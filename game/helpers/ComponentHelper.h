@@ -77,7 +77,7 @@ public:
     static float GetLocalExtentOnZ(const SceneObject& object);
 
     // Stops the game clock; Unpause gives back the time scale that Pause found, so a pause
-    // during slow motion resumes slow motion.
+    // during slow motion resumes slow motion. The running engine keeps what Pause found.
     static void Pause();
     static void Unpause();
     static void Quit();
@@ -107,8 +107,6 @@ public:
     // -65 gives "-1:-05".
     static std::string FormatSeconds(int seconds);
 
-    static void ResetForTests();
-
 private:
     static FrameTask WaitForLoad(std::shared_ptr<AsyncOperation> operation);
     static FrameTask FadeVolume(Ref<AudioSource> source, float target, float duration);
@@ -119,9 +117,6 @@ private:
                                           std::string animationName, std::function<void()> action);
     static bool IsPlaying(const Animator& machine, int layerIndex,
                           const std::string& animationName);
-
-    static inline float s_pausedTimeScale = 1;
-    static inline bool s_paused = false;
 };
 
 }  // namespace mm::game

@@ -6,11 +6,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Stopwatch.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Ref.h"
 #include "game/helpers/ComponentHelper.h"
 
 namespace mm::game {
 
 namespace {
+
+struct ListenerState {
+    // The adapter is a component of the scene: the Ref tells when it is gone.
+    Ref<Component> AdapterComponent;
+    IInputImplementator* InputAdapter = nullptr;
+    bool KeysEnabled = false;
+};
 
 // "{0:N0}": whole number with thousands separators.
 std::string GroupedWhole(double value) {
@@ -33,8 +42,9 @@ void InputListener::ScanForControls(const Scene& scene) {
         }
     } logDuration;
     const auto found = ComponentHelper::GetComponentsInScene<IInputImplementator>(scene, false);
-    s_inputAdapter = found.empty() ? nullptr : found.front();
-    s_adapterComponent = Ref<Component>(dynamic_cast<Component*>(s_inputAdapter));
+    ListenerState& state = Engine::Current().Local<ListenerState>();
+    state.InputAdapter = found.empty() ? nullptr : found.front();
+    state.AdapterComponent = Ref<Component>(dynamic_cast<Component*>(state.InputAdapter));
 }
 
 float InputListener::GetHorizontal() {
@@ -46,26 +56,25 @@ bool InputListener::GetJump() {
 }
 
 void InputListener::EnableKeys() {
-    s_keysEnabled = HasKeyboardSteering;
+    Engine::Current().Local<ListenerState>().KeysEnabled = HasKeyboardSteering;
 }
 
 void InputListener::DisableKeys() {
-    s_keysEnabled = false;
+    Engine::Current().Local<ListenerState>().KeysEnabled = false;
 }
 
-void InputListener::ResetForTests() {
-    s_adapterComponent = {};
-    s_inputAdapter = nullptr;
-    s_keysEnabled = false;
+bool InputListener::KeysEnabled() {
+    return Engine::ReadLocal<ListenerState>().KeysEnabled;
 }
 
 IInputImplementator& InputListener::Adapter(const char* call) {
-    if (s_inputAdapter == nullptr || !s_adapterComponent) {
+    const ListenerState& state = Engine::ReadLocal<ListenerState>();
+    if (state.InputAdapter == nullptr || !state.AdapterComponent) {
         throw std::logic_error(std::string("InputListener.") + call +
                                ": no input implementation is in force; ScanForControls takes "
                                "one from the loaded scene");
     }
-    return *s_inputAdapter;
+    return *state.InputAdapter;
 }
 
 }  // namespace mm::game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "game/input/IInputImplementator.h"
 
@@ -13,6 +11,9 @@ namespace mm::game {
 // On the desktop the keyboard steers too while keys are enabled: the arrow keys left and right
 // and the up arrow or space start the pulses of a swipe left, right and up. Phones have no
 // keyboard steering; there EnableKeys and DisableKeys do nothing.
+//
+// The running engine keeps the implementation in force and the keys flag: a new engine starts
+// with none and keys disabled. The setters throw std::logic_error when no engine runs.
 class InputListener {
 public:
 #if defined(__ANDROID__) || (defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
@@ -31,19 +32,10 @@ public:
 
     static void EnableKeys();
     static void DisableKeys();
-    static bool KeysEnabled() {
-        return s_keysEnabled;
-    }
-
-    static void ResetForTests();
+    static bool KeysEnabled();
 
 private:
     static IInputImplementator& Adapter(const char* call);
-
-    // The adapter is a component of the scene: the Ref tells when it is gone.
-    static inline Ref<Component> s_adapterComponent;
-    static inline IInputImplementator* s_inputAdapter = nullptr;
-    static inline bool s_keysEnabled = false;
 };
 
 }  // namespace mm::game

@@ -1,6 +1,7 @@
 #include "game/labyrinth/TemplateStore.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Stopwatch.h"
+#include "engine/loop/Engine.h"
 #include "game/collidables/CoinBehavior.h"
 #include "game/labyrinth/LabyrinthObject.h"
 #include "game/labyrinth/PathObject.h"
@@ -41,6 +43,15 @@ void AddFolder(Resources& resources, const std::string& folder, TemplateStore::T
     }
 }
 
+struct StoreState {
+    Resources* Source = nullptr;
+    std::optional<TemplateStore::TemplateMap> Templates;
+};
+
+StoreState& State() {
+    return Engine::Current().Local<StoreState>();
+}
+
 class ElapsedLog {
 public:
     ~ElapsedLog() {
@@ -55,28 +66,30 @@ private:
 }  // namespace
 
 void TemplateStore::UseResources(Resources* resources) {
-    s_resources = resources;
-    s_templates.reset();
+    StoreState& state = State();
+    state.Source = resources;
+    state.Templates.reset();
 }
 
 const TemplateStore::TemplateMap& TemplateStore::Templates() {
-    if (!s_templates) {
-        s_templates = LoadTemplates();
+    StoreState& state = State();
+    if (!state.Templates) {
+        state.Templates = LoadTemplates(state.Source);
     }
-    return *s_templates;
+    return *state.Templates;
 }
 
-TemplateStore::TemplateMap TemplateStore::LoadTemplates() {
+TemplateStore::TemplateMap TemplateStore::LoadTemplates(Resources* resources) {
     const ElapsedLog elapsed;
-    if (s_resources == nullptr) {
+    if (resources == nullptr) {
         throw std::logic_error(
             "TemplateStore::Templates: no resources to load from; call "
             "TemplateStore::UseResources first");
     }
     TemplateMap map;
-    AddFolder<LabyrinthObject>(*s_resources, LabyrinthObjectsFolder, map);
-    AddFolder<CoinBehavior>(*s_resources, CoinsFolder, map);
-    AddFolder<PathObject>(*s_resources, PathObjectsFolder, map);
+    AddFolder<LabyrinthObject>(*resources, LabyrinthObjectsFolder, map);
+    AddFolder<CoinBehavior>(*resources, CoinsFolder, map);
+    AddFolder<PathObject>(*resources, PathObjectsFolder, map);
     return map;
 }
 
@@ -96,11 +109,6 @@ SceneObject& TemplateStore::PrototypeOf(const ObjectTemplate& original) {
                                     "' has no prototype to query; load it as a JsonTemplate");
     }
     return loaded->Prototype();
-}
-
-void TemplateStore::ResetForTests() {
-    s_resources = nullptr;
-    s_templates.reset();
 }
 
 }  // namespace mm::game

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace mm {
@@ -14,9 +13,10 @@ class SceneObject;
 
 namespace mm::game {
 
-// Every template of the labyrinth, loaded once per process from the resource folders
+// Every template of the labyrinth, loaded once per engine from the resource folders
 // "Models/LabyrinthObjects" (boxes and the container), "Models/Coins" and "Models/PathObjects",
-// and handed out by name.
+// and handed out by name. The running engine keeps the resources and the map: a new engine
+// starts with neither, and every call throws std::logic_error when no engine runs.
 class TemplateStore {
 public:
     using TemplateMap = std::map<std::string, std::shared_ptr<const JsonTemplate>, std::less<>>;
@@ -27,7 +27,8 @@ public:
 
     TemplateStore() = delete;
 
-    // Where the folders are read from; must be set before the first access and outlive it.
+    // Where the folders are read from; must be set before the first access and outlive it (or
+    // the engine).
     static void UseResources(Resources* resources);
 
     // The map, loaded on first access. A name clash or a missing source fails the access (after
@@ -40,13 +41,8 @@ public:
     // Throws std::invalid_argument for a template that has none.
     static SceneObject& PrototypeOf(const ObjectTemplate& original);
 
-    static void ResetForTests();
-
 private:
-    static TemplateMap LoadTemplates();
-
-    static inline Resources* s_resources = nullptr;
-    static inline std::optional<TemplateMap> s_templates;
+    static TemplateMap LoadTemplates(Resources* resources);
 };
 
 }  // namespace mm::game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/PopUps.h"
 
@@ -10,13 +11,19 @@ namespace mm::game {
 
 namespace {
 
-Message::MessageContent::ButtonContent Answer(const std::string& caption) {
-    return {caption, [caption] { Log::Info("ActionBarPreview: the answer was " + caption); }};
+Message::MessageContent::ButtonContent Answer(const std::string& key) {
+    return {LocalizationManager::GetLocalizedText(key),
+            [key] { Log::Info("ActionBarPreview: the answer was " + key); }};
 }
 
 }  // namespace
 
 void ActionBarPreview::Start() {
+    StartFrameTask(Show());
+}
+
+FrameTask ActionBarPreview::Show() {
+    co_await LocalizationManager::LoadLocalization();
     ActionBar::ShowBack();
     ActionBar::ShowOptions();
     ActionBar::ShowCurrency();
@@ -27,7 +34,8 @@ void ActionBarPreview::Start() {
 }
 
 void ActionBarPreview::Ask() {
-    PopUps::ShowMessage({"Return to home menu?", Answer("YES"), Answer("NO")});
+    PopUps::ShowMessage({LocalizationManager::GetLocalizedText("Return to home menu?"),
+                         Answer("YES"), Answer("NO")});
 }
 
 }  // namespace mm::game

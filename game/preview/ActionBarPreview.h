@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tasks/FrameTask.h"
 
 namespace mm::game {
 
-// Brings the scene's action bar in and asks the play scenes' question; the bar's return button
-// asks again. Each answer is logged.
+// Brings the scene's action bar in and asks the play scenes' question in the device's language;
+// the bar's return button asks again. Each answer is logged.
 class ActionBarPreview final : public Component {
 protected:
     void Start() override;
 
 private:
+    FrameTask Show();
     static void Ask();
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/Screen.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Gui.h"
 #include "engine/render/GuiSystem.h"
@@ -16,7 +17,7 @@ std::string DemoOverlay::FrameText(int width, int height, float deltaSeconds) {
 }
 
 void DemoOverlay::OnEnable() {
-    if (GuiSystem* gui = GuiSystem::Current()) {
+    if (GuiSystem* gui = Engine::FindSystem<GuiSystem>()) {
         _overlay = gui->AddOverlay([this] { OnGui(); });
     }
 }
@@ -36,7 +37,7 @@ void DemoOverlay::OnGui() const {
     style.FontSize = Screen::Height() * 2 / 100;
     style.Alignment = TextAnchor::UpperLeft;
     Gui::Label(FrameText(Screen::Width(), Screen::Height(), _deltaTime), style);
-    if (const RenderSystem* render = RenderSystem::Current()) {
+    if (const RenderSystem* render = Engine::FindSystem<RenderSystem>()) {
         Gui::Label(fmt::format("{} draw calls", render->Statistics().DrawCalls), style);
     }
 }

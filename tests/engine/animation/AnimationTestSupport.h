@@ -64,7 +64,6 @@ protected:
     ~AnimationTest() override {
         Log::OnMessageReceived().RemoveListener(_logId);
         Log::SetConsoleEnabled(true);
-        AnimationEventRegistry::ResetForTests();
     }
 
     // An animator on a new root object, driven by the frame loop unless the test calls Update.

@@ -121,17 +121,31 @@ TEST_F(AnimatorPlaybackTest, EventsFireOncePerPassIncludingEachLoopAndTheEntryTi
     EXPECT_THAT(listener->Calls, ElementsAre("Begin", "Half 7", "Begin", "Half 7"));
 }
 
+// Its "Begin" throws.
+class Breaking : public Component {};
+
 TEST_F(AnimatorPlaybackTest, AnEventWithoutReceiverIsLoggedAndAThrowingOneDoesNotStopOthers) {
-    AnimationEventRegistry::ResetForTests();
-    AnimationEventRegistry::Register<Panel>(
-        "Begin", std::function<void(Panel&, const AnimationEvent&)>(
-                     [](Panel&, const AnimationEvent&) { throw std::runtime_error("broken"); }));
-    AnimationEventRegistry::Register<Listener>("Begin", &Listener::Begin);
+    AnimationEventRegistry::Register<Breaking>(
+        "Begin", std::function<void(Breaking&, const AnimationEvent&)>(
+                     [](Breaking&, const AnimationEvent&) { throw std::runtime_error("broken"); }));
+    animator.GetSceneObject().AddComponent<Breaking>();
+    Animator& unheard = MakeAnimator(PlaybackJson, "Unheard");
     animator.Play("Tick", 0, 0);
+    unheard.Play("Tick", 0, 0);
     animator.Update(0.6f);
-    EXPECT_THAT(listener->Calls, ElementsAre("Begin"));
+    unheard.Update(0.6f);
+    EXPECT_THAT(listener->Calls, ElementsAre("Begin", "Half 7"));
     EXPECT_THAT(warnings, ::testing::IsSupersetOf(
                               {::testing::HasSubstr("broken"), ::testing::HasSubstr("\"Half\"")}));
+}
+
+TEST_F(AnimatorPlaybackTest, RegisteringAnOperationAgainReplacesIt) {
+    AnimationEventRegistry::Register<Listener>(
+        "Begin", std::function<void(Listener&, const AnimationEvent&)>(
+                     [](Listener& l, const AnimationEvent&) { l.Calls.push_back("Begin again"); }));
+    animator.Play("Tick", 0, 0);
+    animator.Update(0.1f);
+    EXPECT_THAT(listener->Calls, ElementsAre("Begin again"));
 }
 
 // Reads the animator's normalized time in each fixed-update hook.

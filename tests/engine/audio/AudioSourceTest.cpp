@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,14 +17,10 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        AudioListener::ResetForTests();
         Log::SetConsoleEnabled(false);
         runner.GetEngine().AddSystem(std::make_unique<AudioSystem>(std::move(nullBackend)));
     }
-    ~AudioSourceTest() override {
-        AudioListener::ResetForTests();
-        Log::SetConsoleEnabled(true);
-    }
+    ~AudioSourceTest() override { Log::SetConsoleEnabled(true); }
 
     AudioSource& MakeSource(float seconds, bool playOnLoad = false) {
         SceneObject& object = SceneObject::Create("Speaker");
@@ -148,18 +146,43 @@ TEST_F(AudioSourceTest, AClipChangeStopsAndVolumeIsClamped) {
     EXPECT_EQ(source.Pitch(), 0.0f);
 }
 
-TEST(AudioSourceWithoutSystem, KeepsTimingOnTheFallbackBackend) {
-    HeadlessRunner runner{0.01};
+// Plays at once: play on load is on by default.
+AudioSource& PlayingSource(float seconds) {
     SceneObject& object = SceneObject::Create("Speaker");
     object.SetActive(false);
     auto& source = object.AddComponent<AudioSource>();
-    source.SetClip(test::Tone(0.1f));
+    source.SetClip(test::Tone(seconds));
     object.SetActive(true);
-    EXPECT_TRUE(source.IsPlaying());  // play on load is on by default
+    return source;
+}
+
+TEST(AudioSourceWithoutSystem, KeepsTimingOnTheFallbackBackend) {
+    HeadlessRunner runner{0.01};
+    AudioSource& source = PlayingSource(0.1f);
+    EXPECT_TRUE(source.IsPlaying());
     runner.Step(9);
     EXPECT_TRUE(source.IsPlaying());
     runner.Step(2);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioSourceWithoutSystem, TheListenerAndTheFallbackBackendEndWithTheEngine) {
+    {
+        HeadlessRunner runner{0.01};
+        AudioListener::SetVolume(0.25f);
+        AudioListener::SetPause(true);
+        AudioSource& source = PlayingSource(0.5f);
+        runner.Step(10);
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_EQ(source.Time(), 0.0f) << "the fallback backend pauses with the listener";
+    }
+    EXPECT_EQ(AudioListener::Volume(), 1.0f);
+    EXPECT_THROW(AudioListener::SetPause(true), std::logic_error);
+    HeadlessRunner next{0.01};
+    EXPECT_FALSE(AudioListener::Pause());
+    AudioSource& source = PlayingSource(0.5f);
+    next.Step(10);
+    EXPECT_NEAR(source.Time(), 0.1f, 1e-4) << "the next engine's fallback plays";
 }
 
 }  // namespace

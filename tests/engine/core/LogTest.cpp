@@ -77,7 +77,6 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 class LogTest : public testing::Test {
 protected:
     void SetUp() override {
-        Log::ResetForTests();
         Log::SetConsoleEnabled(false);
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         _folder = std::filesystem::temp_directory_path() /
@@ -86,21 +85,30 @@ protected:
         _logFile = _folder / "logs" / "today" / "game.log";
     }
 
+    // The log is the process's: each test takes back what it added.
     void TearDown() override {
-        Log::ResetForTests();
+        for (const ListenerId id : _listeners) {
+            Log::OnMessageReceived().RemoveListener(id);
+        }
+        Log::CloseFile();
+        Log::SetConsoleEnabled(true);
         std::filesystem::remove_all(_folder);
     }
 
+    void Listen(Log::MessageEvent::Listener listener) {
+        _listeners.push_back(Log::OnMessageReceived().AddListener(std::move(listener)));
+    }
+
     void Subscribe() {
-        Log::OnMessageReceived().AddListener(
-            [this](const std::string& message, const std::string& trace, LogKind kind) {
-                _received.push_back({message, trace, kind});
-            });
+        Listen([this](const std::string& message, const std::string& trace, LogKind kind) {
+            _received.push_back({message, trace, kind});
+        });
     }
 
     std::filesystem::path _folder;
     std::filesystem::path _logFile;
     std::vector<Received> _received;
+    std::vector<ListenerId> _listeners;
 };
 
 TEST_F(LogTest, SubscribersGetMessageKindAndTraceStartingAtTheCaller) {
@@ -146,11 +154,10 @@ TEST_F(LogTest, ExceptionMessageNamesTheExceptionType) {
 TEST_F(LogTest, MessagesLoggedBySubscribersReachOnlyTheSinks) {
     ASSERT_TRUE(Log::OpenFile(_logFile));
     int calls = 0;
-    Log::OnMessageReceived().AddListener(
-        [&](const std::string& message, const std::string&, LogKind) {
-            ++calls;
-            Log::Error("echo of " + message);
-        });
+    Listen([&](const std::string& message, const std::string&, LogKind) {
+        ++calls;
+        Log::Error("echo of " + message);
+    });
     Subscribe();
 
     Log::Info("first");
@@ -170,7 +177,7 @@ TEST_F(LogTest, MessagesLoggedBySubscribersReachOnlyTheSinks) {
 TEST_F(LogTest, ThrowingSubscriberDoesNotEscapeTheLog) {
     ASSERT_TRUE(Log::OpenFile(_logFile));
     int calls = 0;
-    Log::OnMessageReceived().AddListener([&](const std::string&, const std::string&, LogKind) {
+    Listen([&](const std::string&, const std::string&, LogKind) {
         if (++calls == 1) {
             throw std::runtime_error("bad subscriber");
         }
@@ -286,8 +293,7 @@ TEST_F(LogTest, ConcurrentLoggingKeepsLinesWhole) {
     constexpr int LinesPerThread = 100;
     ASSERT_TRUE(Log::OpenFile(_logFile));
     std::atomic<int> delivered{0};
-    Log::OnMessageReceived().AddListener(
-        [&](const std::string&, const std::string&, LogKind) { ++delivered; });
+    Listen([&](const std::string&, const std::string&, LogKind) { ++delivered; });
 
     std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t) {

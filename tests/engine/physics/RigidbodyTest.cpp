@@ -71,6 +71,24 @@ TEST_F(RigidbodyTest, ChildCollidersOfADeactivatedBodyComeBackWithIt) {
     EXPECT_NEAR(body.Position().y, 1.5f, 0.05f);
 }
 
+TEST_F(RigidbodyTest, ASolidColliderMadeATriggerLeavesItsBodysShape) {
+    AddBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto& root = SceneObject::Create("Body");
+    root.GetTransform().SetPosition({0, 0.5f, 0});
+    auto& body = root.AddComponent<Rigidbody>();
+    body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    auto& base = root.AddComponent<SphereCollider>();
+    auto& top = SceneObject::Create("Top", &root.GetTransform());
+    top.GetTransform().SetLocalPosition({0, 1, 0});
+    top.AddComponent<SphereCollider>();
+    runner.Step(20);
+    EXPECT_NEAR(body.Position().y, 0.5f, 0.05f);  // on its base
+
+    base.SetIsTrigger(true);
+    runner.Step(100);
+    EXPECT_NEAR(body.Position().y, -0.5f, 0.05f);  // the base passes through, the top rests
+}
+
 TEST(RigidbodyWithoutPhysicsTest, MovesItsTransformAtOnce) {
     HeadlessRunner runner;
     auto& body = SceneObject::Create("Body").AddComponent<Rigidbody>();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/loop/Application.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/window/GlContext.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/SdlWindow.h"
@@ -22,7 +23,6 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 1);
         setenv("MESA_GLSL_VERSION_OVERRIDE", "330", 1);
-        Application::ResetForTests();
         _window = std::make_unique<SdlWindow>("Maze Mouse", 54, 96);
         _context = std::make_unique<GlContext>(_window->Native());
     }
@@ -30,7 +30,6 @@ protected:
     void TearDown() override {
         _context.reset();
         _window.reset();
-        Application::ResetForTests();
     }
 
     void Push(Uint32 type, Uint8 windowEvent = 0) {
@@ -47,6 +46,8 @@ protected:
         return count;
     }
 
+    // The quit request that the window passes on belongs to the running engine.
+    HeadlessRunner _runner;
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<GlContext> _context;
 };

@@ -43,16 +43,12 @@ protected:
 
     AdsFixture() {
         Log::SetConsoleEnabled(false);
-        AudioListener::ResetForTests();
-        Application::ResetForTests();
         game::AdManager::Reset();
         std::filesystem::create_directories(DataPath());
     }
     ~AdsFixture() override {
         game::AdManager::Reset();
         PlatformServices::Uninstall();
-        Application::ResetForTests();
-        AudioListener::ResetForTests();
         Log::SetConsoleEnabled(true);
     }
 

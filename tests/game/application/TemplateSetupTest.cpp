@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "engine/assets/JsonTemplate.h"
 #include "engine/assets/Resources.h"
@@ -16,6 +19,13 @@
 namespace mm::game {
 namespace {
 
+void WriteTemplate(const std::filesystem::path& root, const std::string& folder,
+                   const nlohmann::json& tree) {
+    const auto path = root / folder / (tree.at("name").get<std::string>() + ".json");
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << tree.dump();
+}
+
 // Template files in the three resource folders of a temporary assets root.
 class TemplateSetupTest : public ::testing::Test {
 protected:
@@ -30,15 +40,11 @@ protected:
     }
     ~TemplateSetupTest() override {
         Log::OnMessageReceived().RemoveListener(_listener);
-        TemplateStore::ResetForTests();
         LevelPreset::UseTemplates(nullptr);
     }
 
     void Write(const std::string& folder, const nlohmann::json& tree) {
-        const auto path =
-            directory.Path() / folder / (tree.at("name").get<std::string>() + ".json");
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << tree.dump();
+        WriteTemplate(directory.Path(), folder, tree);
     }
 
     HeadlessRunner runner;
@@ -75,6 +81,25 @@ TEST_F(TemplateSetupTest, ANameClashFailsTheLoadUntilItIsMended) {
 
     std::filesystem::remove(directory.Path() / "Models/PathObjects/Cheese.json");
     EXPECT_EQ(TemplateStore::Templates().size(), 1u);
+}
+
+TEST(TemplateStoreEngineTest, TheResourcesAndTheTemplatesEndWithTheEngine) {
+    test::TemporaryDirectory directory;
+    test::LabyrinthTemplates templates;
+    AssetStore assets{directory.Path()};
+    JsonTemplate::RegisterLoader(assets, templates.Registry());
+    Resources resources{assets, templates.Registry()};
+    WriteTemplate(directory.Path(), "Models/Coins",
+                  {{"name", "Cheese"}, {"components", {{{"type", "CoinBehavior"}}}}});
+    EXPECT_THROW(TemplateStore::UseResources(&resources), std::logic_error) << "no engine";
+    {
+        HeadlessRunner runner;
+        TemplateStore::UseResources(&resources);
+        EXPECT_EQ(TemplateStore::ByName("Cheese")->Name(), "Cheese");
+    }
+    HeadlessRunner next;
+    EXPECT_THROW(TemplateStore::Templates(), std::logic_error)
+        << "the next engine has no resources to load from";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/loop/HeadlessRunner.h"
@@ -24,7 +23,6 @@ class AudioControllerTest : public ::testing::Test {
 protected:
     AudioControllerTest() {
         Log::SetConsoleEnabled(false);
-        AudioListener::ResetForTests();
         PlatformOptions options;
         options.dataDirectory = directory.Path();
         options.deviceId = "device";
@@ -32,7 +30,6 @@ protected:
     }
     ~AudioControllerTest() override {
         PlatformServices::Uninstall();
-        AudioListener::ResetForTests();
         Log::SetConsoleEnabled(true);
     }
 

@@ -29,7 +29,6 @@ FrameTask CountFrames(int* frames) {
 class ComponentHelperTest : public ::testing::Test {
 protected:
     ComponentHelperTest() {
-        ComponentHelper::ResetForTests();
         Log::SetConsoleEnabled(false);
         _logId = Log::OnMessageReceived().AddListener(
             [this](const std::string& message, const std::string&, LogKind kind) {
@@ -41,7 +40,6 @@ protected:
     ~ComponentHelperTest() override {
         Log::OnMessageReceived().RemoveListener(_logId);
         Log::SetConsoleEnabled(true);
-        Application::ResetForTests();
     }
 
     HeadlessRunner runner;
@@ -143,6 +141,21 @@ TEST_F(ComponentHelperTest, QuitAndMoveToBackReachTheApplication) {
     Application::SetMoveToBackHandler([&] { ++minimised; });
     ComponentHelper::MoveToBack();
     EXPECT_EQ(minimised, 1);
+}
+
+TEST(ComponentHelperEngineTest, WhatPauseAndQuitLeaveEndsWithTheEngine) {
+    {
+        HeadlessRunner first;
+        Time::SetTimeScale(0.5f);
+        ComponentHelper::Pause();
+        ComponentHelper::Quit();
+        Application::SetMoveToBackHandler([] {});
+    }
+    HeadlessRunner second;
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_FALSE(Application::MoveToBack());
+    ComponentHelper::Unpause();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "the new engine has no pause to undo";
 }
 
 TEST_F(ComponentHelperTest, GetComponentsInSceneWalksRootsInOrderThenTheirTrees) {

@@ -25,7 +25,6 @@ protected:
         SceneObject::Create("BackPressedListener").AddComponent<BackPressedListener>();
         input.Step();
     }
-    ~BackPressedListenerTest() override { Application::ResetForTests(); }
 
     // Each event is seen in the first frame at or after its time.
     void Play(const std::vector<KeyEvent>& events) {

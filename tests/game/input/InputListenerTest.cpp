@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/input/InputListener.h"
 
 namespace mm::game {
@@ -31,7 +33,6 @@ protected:
     ~InputListenerTest() override {
         Log::OnMessageReceived().RemoveListener(_logId);
         Log::SetConsoleEnabled(true);
-        InputListener::ResetForTests();
     }
 
     FixedInput& Make(const std::string& name, float horizontal, Transform* parent = nullptr) {
@@ -80,6 +81,19 @@ TEST_F(InputListenerTest, KeysSwitchOnlyWhereThereIsAKeyboard) {
     EXPECT_EQ(InputListener::KeysEnabled(), InputListener::HasKeyboardSteering);
     InputListener::DisableKeys();
     EXPECT_FALSE(InputListener::KeysEnabled());
+}
+
+TEST(InputListenerEngineTest, TheImplementationAndTheKeysEndWithTheEngine) {
+    {
+        HeadlessRunner first;
+        SceneObject::Create("Input").AddComponent<FixedInput>();
+        InputListener::ScanForControls(SceneManager::Current().ActiveScene());
+        InputListener::EnableKeys();
+    }
+    EXPECT_FALSE(InputListener::KeysEnabled());
+    HeadlessRunner second;
+    EXPECT_FALSE(InputListener::KeysEnabled());
+    EXPECT_THROW(InputListener::GetHorizontal(), std::logic_error);
 }
 
 }  // namespace

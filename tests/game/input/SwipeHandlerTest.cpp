@@ -71,10 +71,7 @@ protected:
         SwipeListener::Instance();
         SwipeListener::AddSwipeHandler(handler);
     }
-    ~SwipeHandlerTest() override {
-        InputListener::ResetForTests();
-        Log::SetConsoleEnabled(true);
-    }
+    ~SwipeHandlerTest() override { Log::SetConsoleEnabled(true); }
 
     // Moves finger 0 by `step` in each of `frames` frames.
     void Drag(Vector2 step, int frames) {

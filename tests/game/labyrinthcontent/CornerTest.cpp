@@ -105,7 +105,6 @@ protected:
             collidable->Accept(_visitor.get());
         }
     }
-    ~CornerTest() override { game::InputListener::ResetForTests(); }
 
     std::shared_ptr<const JsonTemplate> Template(const std::string& name) {
         auto found = _assets.Get<JsonTemplate>(name);

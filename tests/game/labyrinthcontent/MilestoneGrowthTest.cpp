@@ -49,7 +49,6 @@ public:
     ~CommittedContent() {
         game::LevelPreset::UseTemplates(nullptr);
         game::TemplateStore::UseResources(nullptr);
-        game::TemplateStore::ResetForTests();
     }
 
 private:

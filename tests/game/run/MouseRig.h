@@ -50,7 +50,6 @@ public:
         game::InputListener::ScanForControls(SceneManager::Current().ActiveScene());
     }
     ~MouseRig() {
-        game::InputListener::ResetForTests();
         Time::SetTimeScale(1);
         Log::SetConsoleEnabled(true);
     }

@@ -72,7 +72,6 @@ private:
 class RunControllerTest : public ::testing::Test, protected test::MouseRig {
 protected:
     RunControllerTest() : MouseRig(false) {
-        AudioListener::ResetForTests();
         PlatformOptions options;
         options.dataDirectory = directory.Path() / "data";
         options.deviceId = "device";
@@ -99,11 +98,7 @@ protected:
 
         story.Stones = {Stage("M0", 2.5f, 200), Stage("M1", 3.0f, 400)};
     }
-    ~RunControllerTest() override {
-        TemplateStore::ResetForTests();
-        PlatformServices::Uninstall();
-        AudioListener::ResetForTests();
-    }
+    ~RunControllerTest() override { PlatformServices::Uninstall(); }
 
     void MakeAudio() {
         auto& object = SceneObject::Create("Audio");

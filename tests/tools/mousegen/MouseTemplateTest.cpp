@@ -72,7 +72,6 @@ protected:
         player = mouse->GetComponent<game::Player>();
         body = mouse->GetComponent<Rigidbody>();
     }
-    ~MouseTemplateTest() override { game::InputListener::ResetForTests(); }
 
     // Runs frames until the condition holds, keeping the highest body height seen.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
