@@ -11,6 +11,9 @@ public:
     static double ResidentMegabytes();
     // The most that was resident at any time so far.
     static double PeakResidentMegabytes();
+    // What the allocator has handed out and not had back (the resident size also holds what it
+    // keeps for later).
+    static double HeapInUseMegabytes();
 };
 
 }  // namespace mm::game

@@ -42,25 +42,41 @@ const char* KindOf(const CoinBehavior& coin) {
     return "Cheese";
 }
 
-std::size_t ObjectsBelow(const Transform& transform) {
+using TransformSet = std::set<const Transform*>;
+
+// The objects below `transform`, itself included, leaving out those in `leaveOut` with all below
+// them.
+std::size_t ObjectsBelow(const Transform& transform, const TransformSet& leaveOut) {
+    if (leaveOut.contains(&transform)) {
+        return 0;
+    }
     std::size_t count = 1;
     for (int child = 0; child < transform.ChildCount(); ++child) {
-        count += ObjectsBelow(transform.GetChild(child));
+        count += ObjectsBelow(transform.GetChild(child), leaveOut);
     }
     return count;
 }
 
-std::size_t ObjectsIn(const Scene& scene) {
+std::size_t ObjectsIn(const Scene& scene, const TransformSet& leaveOut) {
     std::size_t count = 0;
     for (const SceneObject* root : scene.GetRootObjects()) {
-        count += ObjectsBelow(root->GetTransform());
+        count += ObjectsBelow(root->GetTransform(), leaveOut);
     }
     return count;
 }
 
-std::size_t ObjectsAlive() {
+std::size_t ObjectsAlive(const TransformSet& leaveOut = {}) {
     SceneManager& scenes = SceneManager::Current();
-    return ObjectsIn(scenes.ActiveScene()) + ObjectsIn(scenes.PersistentScene());
+    return ObjectsIn(scenes.ActiveScene(), leaveOut) +
+           ObjectsIn(scenes.PersistentScene(), leaveOut);
+}
+
+void AddWithAllBelow(const Transform& transform, TransformSet& set) {
+    if (set.insert(&transform).second) {
+        for (int child = 0; child < transform.ChildCount(); ++child) {
+            AddWithAllBelow(transform.GetChild(child), set);
+        }
+    }
 }
 
 nlohmann::json ToJson(const RunStatistics::Run& run) {
@@ -110,6 +126,8 @@ void RunStatistics::Update() {
     if (running && _wasRunning) {
         _worstRunningFrame = std::max(_worstRunningFrame, milliseconds);
     }
+    double& worst = _worstFrameByKind[static_cast<std::size_t>(kindOfFrame(running))];
+    worst = std::max(worst, milliseconds);
     _wasRunning = running;
     _lastFrame = now;
     _counted.clear();
@@ -125,8 +143,9 @@ void RunStatistics::Update() {
     _boxesAliveMax = std::max(_boxesAliveMax, _controller->Builder().LabyrinthBoxes().size());
     if (!_objectsAfterFirstMinute && _totalGameSeconds >= FirstMinute) {
         _objectsAfterFirstMinute = ObjectsAlive();
-        _outsideAfterFirstMinute = *_objectsAfterFirstMinute - objectsInLabyrinth();
+        _outsideAfterFirstMinute = objectsOutsideLabyrinth();
         _rssAfterFirstMinute = MemoryUsage::ResidentMegabytes();
+        _heapAfterFirstMinute = MemoryUsage::HeapInUseMegabytes();
     }
     if (_gameSeconds && _totalGameSeconds >= *_gameSeconds) {
         write();
@@ -151,19 +170,42 @@ void RunStatistics::write() {
     }
 }
 
-std::size_t RunStatistics::objectsInLabyrinth() const {
-    std::size_t count = 0;
+// Counted by leaving the labyrinth's objects out of the scenes' (path objects stand on their own
+// or below their box, but go with it), never by a difference that could go below zero.
+std::size_t RunStatistics::objectsOutsideLabyrinth() const {
+    TransformSet labyrinth;
     for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
         if (!box) {
             continue;
         }
-        // Path objects stand on their own, but go with their box.
-        count += ObjectsBelow(box->GetTransform());
+        AddWithAllBelow(box->GetTransform(), labyrinth);
         for (const PathObject* pathObject : box->GetPathObjects()) {
-            count += ObjectsBelow(pathObject->GetTransform());
+            AddWithAllBelow(pathObject->GetTransform(), labyrinth);
         }
     }
-    return count;
+    return ObjectsAlive(labyrinth);
+}
+
+// The time measured at this update is that of the frame's work since the last one: a box the
+// mouse grew in this frame's physics step, a run the sandbox started in its update, which runs
+// before this one.
+RunStatistics::FrameKind RunStatistics::kindOfFrame(bool running) {
+    const auto& boxes = _controller->Builder().LabyrinthBoxes();
+    const LabyrinthBox* lastBox = boxes.empty() ? nullptr : boxes.back().Get();
+    const bool grew = lastBox != _lastBox;
+    _lastBox = lastBox;
+    FrameKind kind = FrameKind::Other;
+    if (running && !_wasRunning) {
+        kind = FrameKind::RunStart;
+    } else if (_lastKind == FrameKind::RunStart) {
+        kind = FrameKind::AfterRunStart;
+    } else if (grew) {
+        kind = FrameKind::Grow;
+    } else if (_lastKind == FrameKind::Grow) {
+        kind = FrameKind::AfterGrow;
+    }
+    _lastKind = kind;
+    return kind;
 }
 
 void RunStatistics::beginRun() {
@@ -205,6 +247,9 @@ std::string RunStatistics::toJson() const {
     }
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
+    const auto worst = [this](FrameKind kind) {
+        return _worstFrameByKind[static_cast<std::size_t>(kind)];
+    };
     const nlohmann::json result = {
         {"seed", _seed},
         {"runs", runs},
@@ -214,7 +259,7 @@ std::string RunStatistics::toJson() const {
         // The boxes come and go with their coins; everything else must stay as it was.
         {"objectsOutsideLabyrinth",
          {{"afterFirstMinute", _outsideAfterFirstMinute.value_or(0)},
-          {"end", ObjectsAlive() - objectsInLabyrinth()}}},
+          {"end", objectsOutsideLabyrinth()}}},
         {"gameSeconds", _totalGameSeconds},
         {"gameSecondsPerWallSecond", wallSeconds > 0 ? _totalGameSeconds / wallSeconds : 0.0},
         {"frameCpuMs",
@@ -222,6 +267,15 @@ std::string RunStatistics::toJson() const {
           {"p99", _frameTimes.Percentile(0.99)},
           {"max", _frameTimes.Max()},
           {"maxWhileRunning", _worstRunningFrame}}},
+        {"worstFrameMs",
+         {{"grow", worst(FrameKind::Grow)},
+          {"afterGrow", worst(FrameKind::AfterGrow)},
+          {"runStart", worst(FrameKind::RunStart)},
+          {"afterRunStart", worst(FrameKind::AfterRunStart)},
+          {"other", worst(FrameKind::Other)}}},
+        {"heapMb",
+         {{"afterFirstMinute", _heapAfterFirstMinute.value_or(0)},
+          {"end", MemoryUsage::HeapInUseMegabytes()}}},
         {"peakRssMb", MemoryUsage::PeakResidentMegabytes()},
         {"rssMb",
          {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)},

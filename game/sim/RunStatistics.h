@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -14,6 +15,7 @@
 
 namespace mm::game {
 class CoinBehavior;
+class LabyrinthBox;
 class HitBar;
 class RunController;
 
@@ -24,6 +26,11 @@ class RunController;
 class RunStatistics final : public Component {
 public:
     static constexpr float FirstMinute = 60.0f;
+
+    // What a frame did besides the usual, for its worst time: the frame in which a box grew and
+    // the one after it (the first step of the world with the box's bodies), the first frame of a
+    // run (its whole runway) and the one after it (the last run's boxes go, the new bodies step).
+    enum class FrameKind { Grow, AfterGrow, RunStart, AfterRunStart, Other };
 
     struct Run {
         std::string End;
@@ -49,10 +56,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    FrameKind kindOfFrame(bool running);
     void beginRun();
     void endRun(const char* end);
     void countCollected();
-    std::size_t objectsInLabyrinth() const;
+    std::size_t objectsOutsideLabyrinth() const;
     void write();
     std::string toJson() const;
 
@@ -71,8 +79,13 @@ private:
     std::optional<std::size_t> _outsideAfterFirstMinute;
     FrameTimeHistogram _frameTimes;
     double _worstRunningFrame = 0;
+    std::array<double, 5> _worstFrameByKind{};
+    FrameKind _lastKind = FrameKind::Other;
+    // The box the labyrinth ended with at the last frame: another one there means it grew.
+    const LabyrinthBox* _lastBox = nullptr;
     bool _wasRunning = false;
     std::optional<double> _rssAfterFirstMinute;
+    std::optional<double> _heapAfterFirstMinute;
     std::chrono::steady_clock::time_point _started;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _written = false;

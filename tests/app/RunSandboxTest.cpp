@@ -112,6 +112,12 @@ TEST_F(RunSandboxTest, SimulatedRunsEndAndLeaveNoObjectsBehind) {
     const auto& outside = figures.at("objectsOutsideLabyrinth");
     EXPECT_GT(outside.at("afterFirstMinute").get<int>(), 0);
     EXPECT_EQ(outside.at("end"), outside.at("afterFirstMinute"));
+    // Runs started and boxes grew: every kind of frame was seen and timed.
+    for (const char* kind : {"grow", "afterGrow", "runStart", "afterRunStart", "other"}) {
+        EXPECT_GT(figures.at("worstFrameMs").at(kind).get<double>(), 0) << kind;
+    }
+    EXPECT_GT(figures.at("heapMb").at("end").get<double>(), 0);
+    EXPECT_LE(figures.at("heapMb").at("end").get<double>(), figures.at("peakRssMb").get<double>());
 }
 
 // Collecting adds time to highscore runs: the bot's first run (40 cheeses on this seed) outlasts
