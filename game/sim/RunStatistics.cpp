@@ -215,12 +215,17 @@ void RunStatistics::beginRun() {
     }
 }
 
-void RunStatistics::endRun(const char* end) {
+RunStatistics::Run RunStatistics::currentRun() const {
     const RunProgress& progress = _controller->Progress();
+    Run run = _current;
+    run.Distance = progress.RunDistance();
+    run.Milestone = progress.GetCurrentMilestone().Name;
+    return run;
+}
+
+void RunStatistics::endRun(const char* end) {
     _current.End = end;
-    _current.Distance = progress.RunDistance();
-    _current.Milestone = progress.GetCurrentMilestone().Name;
-    _runs.push_back(_current);
+    _runs.push_back(currentRun());
     // The next run starts counting when the controller runs again.
     _current.GameSeconds = 0;
 }
@@ -240,6 +245,16 @@ void RunStatistics::countCollected() {
     }
 }
 
+// The game may stop in the middle of a run; its controller may be gone by then.
+nlohmann::json RunStatistics::runOn() const {
+    if (!_controller || !_current.End.empty() || _current.GameSeconds == 0) {
+        return nullptr;
+    }
+    nlohmann::json run = ToJson(currentRun());
+    run.erase("end");
+    return run;
+}
+
 std::string RunStatistics::toJson() const {
     nlohmann::json runs = nlohmann::json::array();
     for (const Run& run : _runs) {
@@ -253,6 +268,7 @@ std::string RunStatistics::toJson() const {
     const nlohmann::json result = {
         {"seed", _seed},
         {"runs", runs},
+        {"runOn", runOn()},
         {"boxesAliveMax", _boxesAliveMax},
         {"objectsAlive",
          {{"afterFirstMinute", _objectsAfterFirstMinute.value_or(0)}, {"end", ObjectsAlive()}}},

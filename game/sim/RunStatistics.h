@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -58,10 +59,13 @@ protected:
 private:
     FrameKind kindOfFrame(bool running);
     void beginRun();
+    // The run being played, with its distance and milestone so far.
+    Run currentRun() const;
     void endRun(const char* end);
     void countCollected();
     std::size_t objectsOutsideLabyrinth() const;
     void write();
+    nlohmann::json runOn() const;
     std::string toJson() const;
 
     Ref<RunController> _controller;

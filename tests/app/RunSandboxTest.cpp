@@ -61,29 +61,28 @@ TEST_F(RunSandboxTest, BotPlaysTenSecondsHeadless) {
     EXPECT_EQ(Run("--seed 1 --frames 600"), 0);
 }
 
-// A run names the seed it drew from the device; that seed plays the same runs again, figure for
-// figure, on a machine whose cores are all busy: the game never looks at the wall clock.
+// A run names the seed it drew from the device; that seed plays the same run again, figure for
+// figure, on a machine whose cores are all busy: the game never looks at the wall clock. Ten game
+// seconds are the warm-up and the first stretch of coins and obstacles.
 TEST_F(RunSandboxTest, TheSeedOfARunPlaysItAgainUnderLoad) {
     const auto play = [this](const std::string& name, const std::string& seed) {
         const std::filesystem::path file = _folder / (name + ".json");
         std::filesystem::remove_all(_folder / "data");
-        EXPECT_EQ(Run(seed + " --game-seconds 32 --stats-json " + file.string()), 0) << name;
+        EXPECT_EQ(Run(seed + " --game-seconds 10 --stats-json " + file.string()), 0) << name;
         return ReadFigures(file);
     };
     const nlohmann::json first = play("first", "");
     const std::uint32_t seed = first.at("seed");
-    ASSERT_FALSE(first.at("runs").empty()) << first;
+    ASSERT_FALSE(first.at("runOn").is_null()) << first;
+    ASSERT_GT(first.at("runOn").at("distance").get<float>(), 0) << first;
     nlohmann::json again;
     {
         const BusyThreads load(std::max(2u, std::thread::hardware_concurrency()));
         again = play("again", "--seed " + std::to_string(seed));
     }
     EXPECT_EQ(again.at("seed"), seed);
-    ASSERT_EQ(again.at("runs").size(), first.at("runs").size()) << first << "\n" << again;
-    for (std::size_t i = 0; i < first.at("runs").size(); ++i) {
-        EXPECT_EQ(again.at("runs")[i], first.at("runs")[i]) << "run " << i;
-    }
-    for (const char* figure : {"boxesAliveMax", "objectsAlive", "objectsOutsideLabyrinth"}) {
+    for (const char* figure :
+         {"runs", "runOn", "boxesAliveMax", "objectsAlive", "objectsOutsideLabyrinth"}) {
         EXPECT_EQ(again.at(figure), first.at(figure)) << figure;
     }
 }
