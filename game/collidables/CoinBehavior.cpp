@@ -6,18 +6,27 @@
 
 namespace mm::game {
 
+Transform& CoinBehavior::Moving() const {
+    return Visual ? *Visual : GetTransform();
+}
+
 void CoinBehavior::Start() {
-    _basePosition = GetTransform().Position();
+    _basePosition = Visual ? Visual->LocalPosition() : GetTransform().Position();
     _elapsedTime = 0.0f;
 }
 
 void CoinBehavior::Update() {
     const float delta = Time::DeltaTime();
     _elapsedTime += delta;
-    Transform& transform = GetTransform();
-    transform.SetPosition(_basePosition +
-                          Vector3(0, Amplitude * std::sin(OmegaRadians * _elapsedTime), 0));
-    transform.Rotate(Vector3(0, RotationSpeed * delta, 0));
+    const Vector3 at =
+        _basePosition + Vector3(0, Amplitude * std::sin(OmegaRadians * _elapsedTime), 0);
+    Transform& moving = Moving();
+    if (Visual) {
+        moving.SetLocalPosition(at);
+    } else {
+        moving.SetPosition(at);
+    }
+    moving.Rotate(Vector3(0, RotationSpeed * delta, 0));
 }
 
 }  // namespace mm::game

@@ -35,9 +35,18 @@ namespace mm::game {
 
 namespace {
 
+// Every coin kind: what bobs and spins.
+template <class Coin>
+ComponentTypeBuilder<Coin> AddCoin(ComponentRegistry& registry, std::string typeName) {
+    auto builder = registry.Add<Coin>(std::move(typeName));
+    builder.template Setting<Ref<Transform>>(
+        "visual", [](Coin& coin, Ref<Transform> visual) { coin.Visual = visual; });
+    return builder;
+}
+
 template <class Coin>
 ComponentTypeBuilder<Coin> AddTimedCoin(ComponentRegistry& registry, std::string typeName) {
-    auto builder = registry.Add<Coin>(std::move(typeName));
+    auto builder = AddCoin<Coin>(registry, std::move(typeName));
     builder.template Setting<float>("time", [](Coin& coin, float seconds) { coin.Time = seconds; });
     return builder;
 }
@@ -63,7 +72,7 @@ void AddMouseAndCamera(ComponentRegistry& registry) {
 }
 
 void AddCoins(ComponentRegistry& registry) {
-    registry.Add<CoinBehavior>("CoinBehavior");
+    AddCoin<CoinBehavior>(registry, "CoinBehavior");
     AddTimedCoin<CoinInvincible>(registry, "CoinInvincible");
     AddTimedCoin<CoinSlowMotion>(registry, "CoinSlowMotion");
     AddTimedCoin<CoinMultiplier>(registry, "CoinMultiplier")

@@ -89,12 +89,17 @@ MeshData CheeseWedge() {
     return mesh;
 }
 
+// The trigger stays where the coin is placed; its child "Visual" bobs and spins.
 Json Coin(const std::string& name, Json component, const std::string& mesh,
           const std::string& material) {
+    component["visual"] = "Visual";
     return {{"name", name},
             {"components",
-             {Parts::MeshFilter(mesh), Parts::MeshRenderer(material), Parts::KinematicBody(),
-              Parts::SphereCollider(Vector3::zero(), TriggerRadius, true), std::move(component)}}};
+             {Parts::KinematicBody(), Parts::SphereCollider(Vector3::zero(), TriggerRadius, true),
+              std::move(component)}},
+            {"children",
+             {{{"name", "Visual"},
+               {"components", {Parts::MeshFilter(mesh), Parts::MeshRenderer(material)}}}}}};
 }
 
 void WriteCoins(const ContentWriter& writer) {

@@ -38,6 +38,32 @@ TEST(CoinBehaviorTest, BobsAroundWhereItStandsAtItsFirstUpdateAndTurnsEvery144Se
     EXPECT_LT(Quaternion::Angle(object.GetTransform().Rotation(), Quaternion::identity()), 1.0f);
 }
 
+// With a visual, only the visual moves: the coin's trigger stays where the coin was placed.
+TEST(CoinBehaviorTest, AVisualBobsAndSpinsWhileTheCoinStays) {
+    HeadlessRunner runner(0.01);
+    auto& object = SceneObject::Create("Cheese");
+    auto& visual = SceneObject::Create("Visual");
+    visual.GetTransform().SetParent(&object.GetTransform(), false);
+    object.AddComponent<CoinBehavior>().Visual = visual.GetTransform();
+    object.GetTransform().SetPosition(Vector3(1, 2, 3));
+
+    float lowest = 10;
+    float highest = -10;
+    for (int frame = 0; frame < 72; ++frame) {
+        runner.Step();
+        EXPECT_EQ(object.GetTransform().Position(), Vector3(1, 2, 3));
+        EXPECT_EQ(object.GetTransform().Rotation(), Quaternion::identity());
+        const Vector3 at = visual.GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, 1);
+        EXPECT_FLOAT_EQ(at.z, 3);
+        lowest = std::min(lowest, at.y);
+        highest = std::max(highest, at.y);
+    }
+    EXPECT_NEAR(lowest, 1.9f, 1e-3f);
+    EXPECT_NEAR(highest, 2.1f, 1e-3f);
+    EXPECT_GT(Quaternion::Angle(visual.GetTransform().Rotation(), Quaternion::identity()), 179.0f);
+}
+
 TEST(CoinBehaviorTest, EachKindVisitsItsOwnOverload) {
     HeadlessRunner runner;
     test::RecordingVisitor visitor;
