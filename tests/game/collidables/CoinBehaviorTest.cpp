@@ -49,19 +49,22 @@ TEST(CoinBehaviorTest, AVisualBobsAndSpinsWhileTheCoinStays) {
 
     float lowest = 10;
     float highest = -10;
-    for (int frame = 0; frame < 72; ++frame) {
+    for (int frame = 0; frame < 144; ++frame) {
         runner.Step();
         EXPECT_EQ(object.GetTransform().Position(), Vector3(1, 2, 3));
         EXPECT_EQ(object.GetTransform().Rotation(), Quaternion::identity());
         const Vector3 at = visual.GetTransform().Position();
         EXPECT_FLOAT_EQ(at.x, 1);
         EXPECT_FLOAT_EQ(at.z, 3);
+        if (frame == 71) {
+            EXPECT_GT(Quaternion::Angle(visual.GetTransform().Rotation(), Quaternion::identity()),
+                      179.0f);
+        }
         lowest = std::min(lowest, at.y);
         highest = std::max(highest, at.y);
     }
     EXPECT_NEAR(lowest, 1.9f, 1e-3f);
     EXPECT_NEAR(highest, 2.1f, 1e-3f);
-    EXPECT_GT(Quaternion::Angle(visual.GetTransform().Rotation(), Quaternion::identity()), 179.0f);
 }
 
 TEST(CoinBehaviorTest, EachKindVisitsItsOwnOverload) {
