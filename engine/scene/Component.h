@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     // Enabled and on an object that is active in the hierarchy: the hooks run and tasks can
     // start.
     bool IsActiveAndEnabled() const { return _live; }
+
+    // A small index of this component's class, the same for every component of it and given
+    // the first time one is asked: tables indexed by it answer questions about the class
+    // without a search.
+    std::size_t ClassSlot() const;
 
     template <class T>
     T* GetComponent() const;
@@ -88,6 +94,7 @@ private:
     std::uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
     int _hookSlots[3] = {-1, -1, -1};
     int _taskCount = 0;
+    mutable std::ptrdiff_t _classSlot = -1;
 };
 
 }  // namespace mm
