@@ -9,15 +9,13 @@
 
 namespace mm {
 
-std::size_t Component::ClassSlot() const {
-    if (_classSlot < 0) {
-        static std::mutex s_mutex;
-        static std::unordered_map<std::type_index, std::size_t> s_slots;
-        const std::lock_guard lock(s_mutex);
-        _classSlot = static_cast<std::ptrdiff_t>(
-            s_slots.try_emplace(typeid(*this), s_slots.size()).first->second);
-    }
-    return static_cast<std::size_t>(_classSlot);
+std::size_t Component::AssignClassSlot() const {
+    static std::mutex s_mutex;
+    static std::unordered_map<std::type_index, std::size_t> s_slots;
+    const std::lock_guard lock(s_mutex);
+    const std::size_t slot = s_slots.try_emplace(typeid(*this), s_slots.size()).first->second;
+    _classSlot = static_cast<std::ptrdiff_t>(slot);
+    return slot;
 }
 
 Component::~Component() {

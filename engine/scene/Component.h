@@ -36,7 +36,9 @@ public:
     // A small index of this component's class, the same for every component of it and given
     // the first time one is asked: tables indexed by it answer questions about the class
     // without a search.
-    std::size_t ClassSlot() const;
+    std::size_t ClassSlot() const {
+        return _classSlot >= 0 ? static_cast<std::size_t>(_classSlot) : AssignClassSlot();
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -94,6 +96,8 @@ private:
     std::uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
     int _hookSlots[3] = {-1, -1, -1};
     int _taskCount = 0;
+    std::size_t AssignClassSlot() const;
+
     mutable std::ptrdiff_t _classSlot = -1;
 };
 
