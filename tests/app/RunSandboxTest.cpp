@@ -77,7 +77,8 @@ TEST_F(RunSandboxTest, TheSeedOfARunPlaysItAgainUnderLoad) {
     ASSERT_GT(first.at("runOn").at("distance").get<float>(), 0) << first;
     nlohmann::json again;
     {
-        const BusyThreads load(std::max(2u, std::thread::hardware_concurrency()));
+        // Enough to fill a small machine's cores without stalling a large one's other work.
+        const BusyThreads load(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
         again = play("again", "--seed " + std::to_string(seed));
     }
     EXPECT_EQ(again.at("seed"), seed);
