@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/DeviceLocale.h"
+#include "engine/render/QualitySettings.h"
 #include "game/application/BuiltInPresets.h"
 #include "game/application/StoryDto.h"
 
@@ -120,6 +122,18 @@ std::string ParseLanguage(const std::string& text) {
     return text;
 }
 
+// A render quality level by name, any case; answered as the level spells it.
+std::string ParseQuality(const std::string& text) {
+    if (const std::optional<int> level = QualitySettings::Find(text)) {
+        return std::string(QualitySettings::Levels()[*level].Name);
+    }
+    std::string names;
+    for (const QualityLevel& level : QualitySettings::Levels()) {
+        names += (names.empty() ? "" : ", ") + std::string(level.Name);
+    }
+    throw std::invalid_argument("--quality needs one of " + names + ", not \"" + text + "\"");
+}
+
 struct Flag {
     bool TakesValue;
     std::function<void(Options&, const std::string&)> Apply;
@@ -142,6 +156,8 @@ const std::map<std::string, Flag>& Flags() {
         {"--simulated-clock",
          {false, [](Options& o, const std::string&) { o.SimulatedClock = true; }}},
         {"--window", {true, [](Options& o, const std::string& v) { ParseSize("--window", v, o); }}},
+        {"--quality",
+         {true, [](Options& o, const std::string& v) { o.Quality = ParseQuality(v); }}},
         {"--screenshot",
          {true, [](Options& o,
                    const std::string& v) { o.Screenshot = ParseOutputFile("--screenshot", v); }}},
@@ -209,6 +225,8 @@ std::string Usage(const std::vector<std::string>& scenes) {
            "  --simulated-clock     in a window too, the clock moves 1/60 s per frame, as\n"
            "                        headless: scripts and --seconds count frames\n"
            "  --window WxH          the window's size in pixels (default 540x960)\n"
+           "  --quality LEVEL       the render quality, kept for the next start: Low (half\n"
+           "                        resolution, no bloom), Medium (no bloom), High (default)\n"
            "  --screenshot FILE     write the last frame shown as a PNG (not when headless)\n"
            "  --input-script FILE   take touches and keys from a script (see the README)\n"
            "  --assets DIR          the assets folder (default: the one beside the executable)\n"

@@ -25,6 +25,8 @@ struct Options {
     // The window's size, or the screen's when headless: portrait by default.
     int WindowWidth = 540;
     int WindowHeight = 960;
+    // The render quality level's name; by default the one kept from the last choice.
+    std::optional<std::string> Quality;
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
     // The scene to load at the start ("Demo"): a scene file's name.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "engine/assets/Resources.h"
@@ -13,8 +15,13 @@ class GameSetup;
 // over the data directory (the engine log's file "Player.log" beside the save file), the
 // labyrinth templates that the presets name, error reporting, the application model (which
 // reads or creates the save file and signs the player in) and the ad layer (its host and the
-// banner loop; F5 and F6 try the full-screen adverts). The sign-in completes in the first
+// banner loop; F5 and F6 try the full-screen adverts), and, when the game starts in the level
+// mode, the level it plays: --level, or the last one unlocked. The sign-in completes in the first
 // frames, through the main-thread queue. Undone in reverse order at the end of the run.
+//
+// Content the game cannot run without is checked at once, when the assets hold the labyrinth's
+// templates: they must all read and every stage must have a box to start its runs on. A fault there is logged and kept as the
+// start-up error; no scene can play then.
 class GameData {
 public:
     static constexpr const char* LogFileName = "Player.log";
@@ -24,10 +31,16 @@ public:
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
+    // What keeps the game from starting, naming the file and the field; none when it can.
+    const std::optional<std::string>& StartupError() const { return _startupError; }
+
 private:
+    static void ChoosePlayedLevel(const Options& options);
     static void StartAds(GameSetup& setup);
+    void startModels(const Options& options, GameSetup& setup);
 
     std::unique_ptr<Resources> _resources;
+    std::optional<std::string> _startupError;
 };
 
 }  // namespace mm::app

@@ -1,8 +1,7 @@
 #include "engine/assets/AssetStore.h"
 
-#include <fstream>
-
 #include "engine/assets/LoadError.h"
+#include "engine/core/RegularFile.h"
 
 namespace mm {
 
@@ -61,24 +60,16 @@ std::shared_ptr<void> AssetStore::GetErased(Kind& kind, const std::string& name)
     return asset;
 }
 
-std::vector<unsigned char> AssetStore::ReadBytes(const std::filesystem::path& relative) const {
-    std::ifstream stream(_root / relative, std::ios::binary);
-    if (!stream) {
-        throw LoadError(relative.generic_string(), "", "", "the file cannot be opened");
+std::string AssetStore::ReadText(const std::filesystem::path& relative) const {
+    try {
+        return RegularFile::Read(_root / relative, MaxFileBytes);
+    } catch (const RegularFile::Refused& e) {
+        throw LoadError(relative.generic_string(), "", "", e.what());
     }
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(_root / relative, error);
-    std::vector<unsigned char> bytes(error ? 0 : size);
-    if (error || !stream.read(reinterpret_cast<char*>(bytes.data()),
-                              static_cast<std::streamsize>(bytes.size()))) {
-        throw LoadError(relative.generic_string(), "", "", "the file cannot be read");
-    }
-    return bytes;
 }
 
 nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {
-    const std::vector<unsigned char> text = ReadBytes(relative);
-    auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    auto json = nlohmann::json::parse(ReadText(relative), nullptr, false);
     if (json.is_discarded()) {
         throw LoadError(relative.generic_string(), "", "", "the file is not valid JSON");
     }

@@ -19,15 +19,17 @@ ScriptedInputBackend::ScriptedInputBackend(std::vector<TimedInputEvent> events) 
 }
 
 void ScriptedInputBackend::Add(double time, const InputEvent& event) {
-    if (!_events.empty() && time < _events.back().Time) {
+    if (time < _lastTime) {
         throw std::invalid_argument("ScriptedInputBackend::Add: events must come in time order");
     }
+    _lastTime = time;
     _events.push_back({time, event});
 }
 
 void ScriptedInputBackend::Poll(double realTime, std::vector<InputEvent>& events) {
-    while (_next < _events.size() && _events[_next].Time <= realTime + TimeTolerance) {
-        events.push_back(_events[_next++].Event);
+    while (!_events.empty() && _events.front().Time <= realTime + TimeTolerance) {
+        events.push_back(_events.front().Event);
+        _events.pop_front();
     }
 }
 

@@ -32,6 +32,8 @@ public:
     virtual void SetDefaultLeaderboardForUi(std::string_view leaderboardId) = 0;
 
     virtual void Authenticate(AuthenticateCallback callback) = 0;
+    // Ends the local player's session at once; signing in again needs Authenticate.
+    virtual void SignOut() = 0;
     virtual bool IsAuthenticated() const = 0;
     virtual const LocalPlayer& LocalUser() const = 0;
 

@@ -84,6 +84,14 @@ void LeaderboardService::Authenticate(AuthenticateCallback callback) {
     }
 }
 
+void LeaderboardService::SignOut() {
+    if (_player.authenticated) {
+        _player.authenticated = false;
+        _uiShown = false;
+        Debug("signed out");
+    }
+}
+
 void LeaderboardService::ReportScore(std::int64_t score, std::string_view leaderboardId,
                                      ReportCallback callback) {
     const bool success = StoreScore(score, leaderboardId);

@@ -33,6 +33,7 @@ public:
     void SetDefaultLeaderboardForUi(std::string_view leaderboardId) override;
 
     void Authenticate(AuthenticateCallback callback) override;
+    void SignOut() override;
     bool IsAuthenticated() const override { return _player.authenticated; }
     const LocalPlayer& LocalUser() const override { return _player; }
 

@@ -74,11 +74,21 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     return {(ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, view.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+Vector3 Camera::ViewportToCamera(const Vector3& viewport) const {
     const float halfHeight = std::tan(_fieldOfView * Mathf::Deg2Rad * 0.5f) * viewport.z;
-    const Vector3 view{(viewport.x * 2.0f - 1.0f) * halfHeight * Aspect(),
-                       (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
-    return CameraToWorldMatrix().MultiplyPoint3x4(view);
+    return {(viewport.x * 2.0f - 1.0f) * halfHeight * Aspect(),
+            (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    return CameraToWorldMatrix().MultiplyPoint3x4(ViewportToCamera(viewport));
+}
+
+std::array<Vector3, 4> Camera::CalculateFrustumCorners(const Rect& viewport, float z) const {
+    return {ViewportToCamera({viewport.xMin(), viewport.yMin(), z}),
+            ViewportToCamera({viewport.xMin(), viewport.yMax(), z}),
+            ViewportToCamera({viewport.xMax(), viewport.yMax(), z}),
+            ViewportToCamera({viewport.xMax(), viewport.yMin(), z})};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
@@ -105,6 +115,20 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return ViewportPointToRay(ScreenToViewport(screen));
+}
+
+Camera* Camera::Main() {
+    RenderSystem* system = Engine::FindSystem<RenderSystem>();
+    if (system == nullptr) {
+        return nullptr;
+    }
+    Camera* main = nullptr;
+    for (Camera* camera : system->Cameras()) {
+        if (camera->TargetTexture() == nullptr) {
+            main = camera;
+        }
+    }
+    return main;
 }
 
 void Camera::Render() {

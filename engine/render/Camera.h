@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/core/Color.h"
@@ -9,6 +10,7 @@
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/Ray.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RenderingPath.h"
 #include "engine/scene/Component.h"
 
 namespace mm {
@@ -47,6 +49,15 @@ public:
     void SetBackgroundColor(const Color& colour) { _background = colour; }
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
+    RenderingPath GetRenderingPath() const { return _renderingPath; }
+    void SetRenderingPath(RenderingPath path) { _renderingPath = path; }
+    // Whether the picture its image effects get keeps brightness above 1 (half floats).
+    bool AllowHdr() const { return _allowHdr; }
+    void SetAllowHdr(bool allow) { _allowHdr = allow; }
+
+    // The enabled camera that draws to the screen last (the highest depth, the later one of
+    // equal depths): what the player sees on top. Null when there is none or no renderer.
+    static Camera* Main();
 
     // Null: the camera draws to the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
@@ -69,6 +80,9 @@ public:
     // From the near plane through the screen point (z is ignored).
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
+    // The corners of the part `viewport` of the view at distance `z`, in the camera's own space
+    // (x right, y up, z forward): bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> CalculateFrustumCorners(const Rect& viewport, float z) const;
 
     // Draws the camera now, into its target or its part of the screen, outside the frame's own
     // drawing (screenshots). Needs a RenderSystem (std::logic_error otherwise).
@@ -76,6 +90,7 @@ public:
 
 private:
     Vector3 ScreenToViewport(const Vector3& screen) const;
+    Vector3 ViewportToCamera(const Vector3& viewport) const;
 
     float _fieldOfView = 60.0f;
     float _near = 0.3f;
@@ -84,6 +99,8 @@ private:
     CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
     Color _background{0.19f, 0.3f, 0.47f, 0.0f};
     float _depth = 0.0f;
+    RenderingPath _renderingPath = RenderingPath::Forward;
+    bool _allowHdr = false;
     std::shared_ptr<RenderTexture> _target;
 };
 

@@ -26,6 +26,8 @@ struct CameraPass {
     RenderTexture* Target = nullptr;
     CameraClearFlags Clear = CameraClearFlags::SolidColor;
     Color Background;
+    // The opaque batches are drawn without fog (a deferred camera: an effect lays it over).
+    bool Deferred = false;
 
     // Towards where the light goes, unit length; the light's colour × intensity.
     Vector3 LightDirection{0.0f, -1.0f, 0.0f};

@@ -16,4 +16,8 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture* destination,
     system->Blit(source, destination, material, pass);
 }
 
+bool Graphics::SupportsImageEffects() {
+    return Engine::FindSystem<RenderSystem>() != nullptr;
+}
+
 }  // namespace mm

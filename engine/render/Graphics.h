@@ -14,6 +14,8 @@ public:
     // programmer's mistake otherwise: std::logic_error).
     static void Blit(const RenderTexture& source, RenderTexture* destination,
                      const Material* material = nullptr, int pass = -1);
+    // Whether cameras can run image effects here: there is a renderer to run them.
+    static bool SupportsImageEffects();
 };
 
 }  // namespace mm

@@ -4,6 +4,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/render/CameraPass.h"
+#include "engine/render/ImageEffectCamera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/window/Rgba8Image.h"
@@ -20,9 +21,14 @@ public:
     virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
     virtual void DrawCamera(const CameraPass& pass) = 0;
     // Draws `source` over all of `viewport` of `destination` (null: the screen) through
-    // `material` (null: a plain copy); `pass` picks one pass of a shader with several.
+    // `material` (null: a plain copy); `pass` picks one pass of a shader with several (-1 for
+    // a shader known by name only). Inside a camera's image effects `camera` tells about that
+    // camera; null otherwise.
     virtual void Blit(const RenderTexture& source, RenderTexture* destination,
-                      const Material* material, int pass, const Rect& viewport) = 0;
+                      const Material* material, int pass, const Rect& viewport,
+                      const ImageEffectCamera* camera) = 0;
+    // Whether the backend can draw with the image-effect shader.
+    virtual bool SupportsShader(const Shader& shader) = 0;
     virtual void EndFrame() = 0;
 
     // The pixels of a render texture or (null) of the screen as drawn so far, top row first;

@@ -11,7 +11,9 @@ std::shared_ptr<Mesh> MeshAsset::Load(const std::string& name, AssetStore& asset
         return std::make_shared<Mesh>(std::move(*primitive));
     }
     const std::string file = "Meshes/" + name + ".glb";
-    return std::make_shared<Mesh>(MeshFile::Read(assets.ReadBytes(file), name, file));
+    const std::string bytes = assets.ReadText(file);
+    return std::make_shared<Mesh>(MeshFile::Read(
+        {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, name, file));
 }
 
 }  // namespace mm

@@ -7,8 +7,8 @@ void NullRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
     _screenHeight = screenHeight;
     _drawCalls = 0;
     _triangles = 0;
-    _blits = 0;
     _passes.clear();
+    _blits.clear();
 }
 
 void NullRenderBackend::DrawCamera(const CameraPass& pass) {
@@ -25,11 +25,17 @@ void NullRenderBackend::DrawCamera(const CameraPass& pass) {
                        static_cast<int>(pass.Transparent.size()), quads});
 }
 
-void NullRenderBackend::Blit(const RenderTexture&, RenderTexture*, const Material*, int,
-                             const Rect&) {
+void NullRenderBackend::Blit(const RenderTexture& source, RenderTexture* destination,
+                             const Material* material, int pass, const Rect& viewport,
+                             const ImageEffectCamera* camera) {
     ++_drawCalls;
     ++_triangles;  // one triangle covers the viewport
-    ++_blits;
+    _blits.push_back({source.Id(), source.Width(), source.Height(),
+                      destination != nullptr ? destination->Id() : 0,
+                      destination != nullptr ? destination->Width() : _screenWidth,
+                      destination != nullptr ? destination->Height() : _screenHeight,
+                      material != nullptr ? material->Shader() : std::string(), pass, viewport,
+                      camera != nullptr});
 }
 
 void NullRenderBackend::Count(const std::vector<DrawBatch>& batches) {

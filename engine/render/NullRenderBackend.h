@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/IRenderBackend.h"
@@ -8,8 +9,9 @@
 namespace mm {
 
 // Draws nothing and counts as a GPU backend would: one draw call per batch, per particle
-// system and per blit (one triangle over the viewport). It remembers the frame's camera passes so
-// that tests and headless runs can see what would have been drawn where.
+// system and per blit (one triangle over the viewport). It remembers the frame's camera passes
+// and blits so that tests and headless runs can see what would have been drawn where. Every
+// shader is supported: nothing is compiled.
 class NullRenderBackend final : public IRenderBackend {
 public:
     struct PassRecord {
@@ -22,11 +24,26 @@ public:
         int TransparentBatches = 0;
         int ParticleQuads = 0;
     };
+    struct BlitRecord {
+        std::uint64_t SourceId = 0;
+        int SourceWidth = 0;
+        int SourceHeight = 0;
+        // 0: the screen.
+        std::uint64_t DestinationId = 0;
+        int DestinationWidth = 0;
+        int DestinationHeight = 0;
+        // Empty for a plain copy.
+        std::string Shader;
+        int Pass = -1;
+        Rect Viewport;
+        bool HasCamera = false;
+    };
 
     void BeginFrame(int screenWidth, int screenHeight) override;
     void DrawCamera(const CameraPass& pass) override;
     void Blit(const RenderTexture& source, RenderTexture* destination, const Material* material,
-              int pass, const Rect& viewport) override;
+              int pass, const Rect& viewport, const ImageEffectCamera* camera) override;
+    bool SupportsShader(const Shader&) override { return true; }
     void EndFrame() override {}
     std::optional<Rgba8Image> ReadPixels(const RenderTexture*) override { return std::nullopt; }
 
@@ -36,7 +53,8 @@ public:
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
     const std::vector<PassRecord>& Passes() const { return _passes; }
-    int Blits() const { return _blits; }
+    int Blits() const { return static_cast<int>(_blits.size()); }
+    const std::vector<BlitRecord>& BlitRecords() const { return _blits; }
 
 private:
     void Count(const std::vector<DrawBatch>& batches);
@@ -45,8 +63,8 @@ private:
     int _screenHeight = 0;
     int _drawCalls = 0;
     int _triangles = 0;
-    int _blits = 0;
     std::vector<PassRecord> _passes;
+    std::vector<BlitRecord> _blits;
 };
 
 }  // namespace mm

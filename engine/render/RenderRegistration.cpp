@@ -6,6 +6,7 @@
 #include "engine/render/MeshAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace mm {
@@ -24,6 +25,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
 void RegisterRenderAssets(AssetStore& assets) {
     assets.AddLoader<Mesh>(&MeshAsset::Load);
     assets.AddLoader<Material>(&MaterialAsset::Load);
+    assets.AddLoader<Shader>(&Shader::Load);
 }
 
 }  // namespace mm

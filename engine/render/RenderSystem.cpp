@@ -17,7 +17,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
@@ -209,6 +211,7 @@ CameraPass MakePass(const Camera& camera, const Contents& contents, RenderStatis
     pass.Target = camera.TargetTexture().get();
     pass.Clear = camera.ClearFlags();
     pass.Background = camera.BackgroundColor();
+    pass.Deferred = camera.GetRenderingPath() == RenderingPath::Deferred;
     if (contents.Sun != nullptr) {
         pass.LightDirection = contents.Sun->GetTransform().Forward().normalized();
         pass.LightRadiance = contents.Sun->Radiance();
@@ -225,10 +228,23 @@ CameraPass MakePass(const Camera& camera, const Contents& contents, RenderStatis
     return pass;
 }
 
+// None while the quality level turns image effects off.
 std::vector<ImageEffect*> EffectsOf(const Camera& camera) {
+    if (!QualitySettings::Current().ImageEffects) {
+        return {};
+    }
     std::vector<ImageEffect*> effects = camera.GetSceneObject().GetComponents<ImageEffect>();
     std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsActiveAndEnabled(); });
     return effects;
+}
+
+// The size a camera's picture is drawn at: its viewport's, scaled by the quality level when it
+// clears to a solid colour (what it draws over cannot be scaled with it).
+std::pair<int, int> PictureSize(const CameraPass& pass) {
+    const float scale =
+        pass.Clear == CameraClearFlags::SolidColor ? QualitySettings::Current().RenderScale : 1.0f;
+    return {std::max(1, static_cast<int>(pass.Viewport.width * scale)),
+            std::max(1, static_cast<int>(pass.Viewport.height * scale))};
 }
 
 Rect WholeOf(const RenderTexture* texture) {
@@ -271,6 +287,11 @@ void RenderSystem::RenderCamera(Camera& camera) {
     TakeDrawCounts();
 }
 
+const std::vector<Camera*>& RenderSystem::Cameras() {
+    _cameras = Gather(_scene).Cameras;
+    return _cameras;
+}
+
 CameraPass RenderSystem::BuildPass(const Camera& camera) {
     RenderStatistics ignored;
     return MakePass(camera, Gather(_scene), ignored);
@@ -282,13 +303,17 @@ void RenderSystem::TakeDrawCounts() {
 }
 
 void RenderSystem::Draw(Camera& camera, CameraPass pass) {
-    if (EffectsOf(camera).empty()) {
+    const Rect viewport = pass.Viewport;
+    const auto [width, height] = PictureSize(pass);
+    const bool effects = !EffectsOf(camera).empty();
+    if (!effects && width == static_cast<int>(viewport.width) &&
+        height == static_cast<int>(viewport.height)) {
         _backend->DrawCamera(pass);
         return;
     }
-    const Rect viewport = pass.Viewport;
-    auto picture = RenderTexture::GetTemporary(static_cast<int>(viewport.width),
-                                               static_cast<int>(viewport.height), true);
+    const RenderTextureFormat format =
+        effects && camera.AllowHdr() ? RenderTextureFormat::RgbaHalf : RenderTextureFormat::Rgba8;
+    auto picture = RenderTexture::GetTemporary(width, height, true, format);
     pass.Target = picture.get();
     pass.Viewport = WholeOf(picture.get());
     if (pass.Clear != CameraClearFlags::SolidColor) {
@@ -297,19 +322,29 @@ void RenderSystem::Draw(Camera& camera, CameraPass pass) {
         pass.Background = Color::clear();
     }
     _backend->DrawCamera(pass);
-    RunEffectChain(camera, std::move(picture), viewport);
+    if (effects) {
+        RunEffectChain(camera, pass, std::move(picture), viewport);
+        return;
+    }
+    _backend->Blit(*picture, camera.TargetTexture().get(), nullptr, -1, viewport, nullptr);
+    RenderTexture::ReleaseTemporary(std::move(picture));
 }
 
-void RenderSystem::RunEffectChain(Camera& camera, std::shared_ptr<RenderTexture> picture,
+void RenderSystem::RunEffectChain(Camera& camera, const CameraPass& pass,
+                                  std::shared_ptr<RenderTexture> picture,
                                   const Rect& cameraViewport) {
     const std::vector<ImageEffect*> effects = EffectsOf(camera);
     _chainEnd = camera.TargetTexture().get();
     _chainViewport = cameraViewport;
+    // The camera's own picture, with its depth, stays for the whole chain.
+    const std::shared_ptr<RenderTexture> drawn = picture;
+    _chainCamera = {drawn.get(), camera.NearClipPlane(), camera.FarClipPlane(), pass.Environment};
     _inChain = true;
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const bool last = i + 1 == effects.size();
         auto next = last ? nullptr
-                         : RenderTexture::GetTemporary(picture->Width(), picture->Height(), false);
+                         : RenderTexture::GetTemporary(picture->Width(), picture->Height(), false,
+                                                       picture->Format());
         RenderTexture* destination = last ? _chainEnd : next.get();
         try {
             effects[i]->OnRenderImage(*picture, destination);
@@ -318,10 +353,14 @@ void RenderSystem::RunEffectChain(Camera& camera, std::shared_ptr<RenderTexture>
             LogCurrentException(effects[i]->ToString());
             Blit(*picture, destination, nullptr, -1);
         }
-        RenderTexture::ReleaseTemporary(std::move(picture));
+        if (picture != drawn) {
+            RenderTexture::ReleaseTemporary(std::move(picture));
+        }
         picture = std::move(next);
     }
     _inChain = false;
+    _chainCamera = {};
+    RenderTexture::ReleaseTemporary(drawn);
 }
 
 void RenderSystem::Blit(const RenderTexture& source, RenderTexture* destination,
@@ -330,8 +369,22 @@ void RenderSystem::Blit(const RenderTexture& source, RenderTexture* destination,
         throw std::logic_error("Graphics::Blit: a texture cannot be its own destination");
     }
     const bool chainEnd = _inChain && destination == _chainEnd;
-    _backend->Blit(source, destination, material, pass,
-                   chainEnd ? _chainViewport : WholeOf(destination));
+    const Rect viewport = chainEnd ? _chainViewport : WholeOf(destination);
+    const ImageEffectCamera* camera = _inChain ? &_chainCamera : nullptr;
+    const Shader* shader = material != nullptr ? material->ImageShader().get() : nullptr;
+    if (shader == nullptr) {
+        _backend->Blit(source, destination, material, pass, viewport, camera);
+        return;
+    }
+    if (pass < -1 || pass >= shader->PassCount()) {
+        throw std::out_of_range("Graphics::Blit: the shader \"" + shader->Name() +
+                                "\" has no pass " + std::to_string(pass));
+    }
+    const int first = pass == -1 ? 0 : pass;
+    const int end = pass == -1 ? shader->PassCount() : pass + 1;
+    for (int each = first; each < end; ++each) {
+        _backend->Blit(source, destination, material, each, viewport, camera);
+    }
 }
 
 std::optional<Rgba8Image> RenderSystem::ReadPixels(const RenderTexture* source) {
@@ -342,14 +395,18 @@ bool RenderSystem::WriteScreenshot(const std::filesystem::path& file) {
     return WriteImage(_backend->ReadPixels(nullptr), file);
 }
 
-bool RenderSystem::WriteCameraScreenshot(Camera& camera, int width, int height,
-                                         const std::filesystem::path& file) {
+std::optional<Rgba8Image> RenderSystem::RenderCameraToImage(Camera& camera, int width, int height) {
     auto target = std::make_shared<RenderTexture>(width, height, true);
     auto previous = camera.TargetTexture();
     camera.SetTargetTexture(target);
     RenderCamera(camera);
     camera.SetTargetTexture(std::move(previous));
-    return WriteImage(_backend->ReadPixels(target.get()), file);
+    return _backend->ReadPixels(target.get());
+}
+
+bool RenderSystem::WriteCameraScreenshot(Camera& camera, int width, int height,
+                                         const std::filesystem::path& file) {
+    return WriteImage(RenderCameraToImage(camera, width, height), file);
 }
 
 bool RenderSystem::WriteImage(std::optional<Rgba8Image> image, const std::filesystem::path& file) {

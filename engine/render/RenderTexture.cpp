@@ -21,8 +21,8 @@ std::vector<std::shared_ptr<RenderTexture>>& Pool() {
 
 std::uint64_t RenderTexture::s_nextId = 1;
 
-RenderTexture::RenderTexture(int width, int height, bool hasDepth)
-    : _width(width), _height(height), _hasDepth(hasDepth), _id(s_nextId++) {
+RenderTexture::RenderTexture(int width, int height, bool hasDepth, RenderTextureFormat format)
+    : _width(width), _height(height), _hasDepth(hasDepth), _format(format), _id(s_nextId++) {
     if (width < 1 || height < 1) {
         throw std::invalid_argument("RenderTexture: width and height must be at least 1");
     }
@@ -37,14 +37,15 @@ Event<std::uint64_t>& RenderTexture::OnDestroyed() {
     return event;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, bool hasDepth) {
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, bool hasDepth,
+                                                           RenderTextureFormat format) {
     auto& pool = Pool();
     auto found = std::find_if(pool.begin(), pool.end(), [&](const auto& texture) {
         return texture->Width() == width && texture->Height() == height &&
-               texture->HasDepth() == hasDepth;
+               texture->HasDepth() == hasDepth && texture->Format() == format;
     });
     if (found == pool.end()) {
-        return std::make_shared<RenderTexture>(width, height, hasDepth);
+        return std::make_shared<RenderTexture>(width, height, hasDepth, format);
     }
     auto texture = std::move(*found);
     pool.erase(found);

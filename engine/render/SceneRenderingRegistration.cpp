@@ -51,6 +51,15 @@ struct SettingValue<FogMode> {
 };
 
 template <>
+struct SettingValue<RenderingPath> {
+    static RenderingPath Read(const nlohmann::json& value, ReadContext& context) {
+        return ReadName<RenderingPath>(
+            value, context,
+            {{"Forward", RenderingPath::Forward}, {"Deferred", RenderingPath::Deferred}});
+    }
+};
+
+template <>
 struct SettingValue<ParticleSimulationSpace> {
     static ParticleSimulationSpace Read(const nlohmann::json& value, ReadContext& context) {
         return ReadName<ParticleSimulationSpace>(
@@ -91,6 +100,8 @@ void RegisterSceneRenderingComponents(ComponentRegistry& registry) {
         .Setting("clearFlags", &Camera::SetClearFlags)
         .Setting("backgroundColor", &Camera::SetBackgroundColor)
         .Setting("depth", &Camera::SetDepth)
+        .Setting("renderingPath", &Camera::SetRenderingPath)
+        .Setting("allowHDR", &Camera::SetAllowHdr)
         .Animatable<float>("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
         .Animatable<Color>("backgroundColor", &Camera::BackgroundColor,
                            &Camera::SetBackgroundColor);

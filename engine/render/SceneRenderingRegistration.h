@@ -6,7 +6,9 @@ class ComponentRegistry;
 
 // "Camera", "Light", "RenderSettings", "ParticleSystem" and "ParticleSystemRenderer" with
 // their settings, named as the setters are ("fieldOfView", "clearFlags": "SolidColor" | "Depth"
-// | "Nothing", "fogMode": "Linear" | "Exponential", "simulationSpace": "Local" | "World",
+// | "Nothing", "renderingPath": "Forward" | "Deferred", "allowHDR", "fogMode": "Linear" |
+// "Exponential",
+// "simulationSpace": "Local" | "World",
 // "bursts": [{"time": 0, "count": 10}], "rect": [x, y, width, height], ...).
 void RegisterSceneRenderingComponents(ComponentRegistry& registry);
 

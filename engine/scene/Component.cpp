@@ -1,22 +1,9 @@
 #include "engine/scene/Component.h"
 
-#include <mutex>
-#include <typeindex>
-#include <unordered_map>
-
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 
 namespace mm {
-
-std::size_t Component::AssignClassSlot() const {
-    static std::mutex s_mutex;
-    static std::unordered_map<std::type_index, std::size_t> s_slots;
-    const std::lock_guard lock(s_mutex);
-    const std::size_t slot = s_slots.try_emplace(typeid(*this), s_slots.size()).first->second;
-    _classSlot = static_cast<std::ptrdiff_t>(slot);
-    return slot;
-}
 
 Component::~Component() {
     if (Engine::Exists()) {
@@ -56,6 +43,10 @@ TaskHandle Component::StartFrameTask(FrameTask task) {
 
 void Component::StopFrameTask(TaskHandle handle) {
     Engine::Current().Tasks().Stop(handle, *this);
+}
+
+bool Component::IsFrameTaskRunning(TaskHandle handle) const {
+    return Engine::Current().Tasks().IsRunning(handle);
 }
 
 void Component::StopAllFrameTasks() {

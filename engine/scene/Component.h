@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,13 +32,6 @@ public:
     // start.
     bool IsActiveAndEnabled() const { return _live; }
 
-    // A small index of this component's class, the same for every component of it and given
-    // the first time one is asked: tables indexed by it answer questions about the class
-    // without a search.
-    std::size_t ClassSlot() const {
-        return _classSlot >= 0 ? static_cast<std::size_t>(_classSlot) : AssignClassSlot();
-    }
-
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -55,6 +47,8 @@ public:
     // Stopping a task that has ended, or one of another component, does nothing.
     void StopFrameTask(TaskHandle handle);
     void StopAllFrameTasks();
+    // Whether the task started under `handle` (on any component) has not yet ended.
+    bool IsFrameTaskRunning(TaskHandle handle) const;
 
 protected:
     Component() = default;
@@ -96,9 +90,6 @@ private:
     std::uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
     int _hookSlots[3] = {-1, -1, -1};
     int _taskCount = 0;
-    std::size_t AssignClassSlot() const;
-
-    mutable std::ptrdiff_t _classSlot = -1;
 };
 
 }  // namespace mm

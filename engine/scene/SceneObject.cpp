@@ -59,8 +59,6 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 
 Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->_object = this;
-    // Fixed while the component is whole: queries made as it is destroyed see its class too.
-    (void)component->ClassSlot();
     Component& attached = *component;
     _components.push_back(std::move(component));
     if (_activeInHierarchy) {

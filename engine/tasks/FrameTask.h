@@ -14,7 +14,9 @@ struct TaskRecord;
 // the frame in which it ends. An empty FrameTask awaited waits one frame.
 //
 // Write tasks as member or free functions taking their parameters by value; a lambda coroutine
-// that captures reads freed memory after its first wait.
+// that captures reads freed memory after its first wait. Keep lambdas out of a co_await
+// expression (`co_await Task([p] {...})`, `co_await WaitUntil{[p] {...}}`): GCC 12 destroys such
+// a closure twice, which breaks what it captures. Make the task or the wait a named local first.
 class [[nodiscard]] FrameTask {
 public:
     struct promise_type;

@@ -95,6 +95,12 @@ std::size_t TaskScheduler::RunningCount() const {
         _records.begin(), _records.end(), [](const auto& record) { return record != nullptr; }));
 }
 
+bool TaskScheduler::IsRunning(TaskHandle handle) const {
+    return handle && std::any_of(_records.begin(), _records.end(), [handle](const auto& record) {
+               return record != nullptr && record->Id == handle.Id && !record->StopRequested;
+           });
+}
+
 void TaskScheduler::Suspend(FrameTask::Handle task, TaskWait wait, double until,
                             const std::function<bool()>* condition) {
     TaskRecord* record = task.promise().Record;

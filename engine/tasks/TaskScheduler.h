@@ -31,6 +31,8 @@ public:
     void ResumeEndOfFrame();
 
     std::size_t RunningCount() const;
+    // False once the task has ended, was stopped or faulted, and for an empty handle.
+    bool IsRunning(TaskHandle handle) const;
 
     // Called by the waits from inside a task's coroutine.
     static void Suspend(FrameTask::Handle task, TaskWait wait, double until = 0,

@@ -3,26 +3,42 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/loop/Application.h"
+#include "engine/loop/Engine.h"
 #include "game/ads/Mediation.h"
 
 namespace mm::game {
 
+namespace {
+
+struct ManagerState {
+    std::optional<bool> Enabled;
+    bool Initialized = false;
+};
+
+ManagerState& State() {
+    return Engine::Current().Local<ManagerState>();
+}
+
+}  // namespace
+
 bool AdManager::Enabled() {
-    if (!s_enabled) {
-        s_enabled = !Application::IsDevelopmentBuild();
+    std::optional<bool>& enabled = State().Enabled;
+    if (!enabled) {
+        enabled = !Application::IsDevelopmentBuild();
     }
-    return *s_enabled;
+    return *enabled;
 }
 
 void AdManager::Initialize() {
-    if (s_isInitialized || !Enabled()) {
+    if (State().Initialized || !Enabled()) {
         return;
     }
     Mediation::ShowBanner();
-    s_isInitialized = true;
+    State().Initialized = true;
 }
 
 void AdManager::Mute(bool enabled) {
@@ -65,12 +81,6 @@ FrameTask AdManager::WaitAndShow(std::string placement, float seconds) {
 bool AdManager::isValid(std::string_view placement) {
     return std::find(std::begin(Mediation::PlacementNames), std::end(Mediation::PlacementNames),
                      placement) != std::end(Mediation::PlacementNames);
-}
-
-void AdManager::Reset() {
-    s_enabled.reset();
-    s_isInitialized = false;
-    Mediation::Reset();
 }
 
 }  // namespace mm::game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/tasks/FrameTask.h"
@@ -17,10 +16,10 @@ public:
 
     AdManager() = delete;
 
-    // False in a development build; fixed at first use.
+    // False in a development build; fixed at the running engine's first use.
     static bool Enabled();
 
-    // Starts the banner loop, once (never in a development build).
+    // Starts the banner loop, once per engine (never in a development build).
     static void Initialize();
     static void Mute(bool enabled);
     static bool IsReady(std::string_view placement);
@@ -35,14 +34,8 @@ public:
     // "Video", "Interstitial", "Rewarded" and "Banner".
     static bool isValid(std::string_view placement);
 
-    // Forgets Enabled, the banner loop's start and the mediation's tables, for a new ad SDK.
-    static void Reset();
-
 private:
     static FrameTask WaitAndShow(std::string placement, float seconds);
-
-    static inline std::optional<bool> s_enabled;
-    static inline bool s_isInitialized = false;
 };
 
 }  // namespace mm::game

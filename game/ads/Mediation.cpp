@@ -2,23 +2,37 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdMediationDto.h"
 #include "game/ads/IBannerAd.h"
 #include "game/ads/Placement.h"
-#include "game/ads/relay/BannerRelayAd.h"
-#include "game/ads/relay/RelayAd.h"
 
 namespace mm::game {
 
+namespace {
+
+struct MediationState {
+    std::optional<Mediation::PlacementLookup> Placements;
+    std::optional<Mediation::ProviderTable> PlacementProviders;
+};
+
+MediationState& State() {
+    return Engine::Current().Local<MediationState>();
+}
+
+}  // namespace
+
 const Mediation::PlacementLookup& Mediation::Placements() {
-    if (!s_placements) {
-        s_placements = CreatePlacements();
+    std::optional<PlacementLookup>& placements = State().Placements;
+    if (!placements) {
+        placements = CreatePlacements();
     }
-    return *s_placements;
+    return *placements;
 }
 
 Mediation::PlacementLookup Mediation::CreatePlacements(std::string_view text) {
@@ -41,14 +55,15 @@ Mediation::PlacementLookup Mediation::CreatePlacements(std::string_view text) {
 }
 
 const Mediation::ProviderTable& Mediation::PlacementProviders() {
-    if (!s_placementProviders) {
-        s_placementProviders = CreatePlacementProviders();
+    std::optional<ProviderTable>& providers = State().PlacementProviders;
+    if (!providers) {
+        providers = CreatePlacementProviders();
     }
-    return *s_placementProviders;
+    return *providers;
 }
 
 void Mediation::UsePlacementProviders(ProviderTable providers) {
-    s_placementProviders = std::move(providers);
+    State().PlacementProviders = std::move(providers);
 }
 
 Mediation::ProviderTable Mediation::CreatePlacementProviders() {
@@ -130,12 +145,5 @@ FrameTask Mediation::BannerRefreshRoutine(float refreshRate) {
 }
 
 void Mediation::Mute(bool) {}
-
-void Mediation::Reset() {
-    s_placementProviders.reset();
-    s_placements.reset();
-    RelayAd::Reset();
-    BannerRelayAd::Reset();
-}
 
 }  // namespace mm::game

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ class IAd;
 // Placements ("Banner", "Interstitial", "Video", "Rewarded") mapped to the networks that serve
 // them, with weights, from the built-in mediation text; one advert object per placement and
 // network; the weighted choice of a ready one; the banner loop. Both tables are made on first use
-// and kept for the process. Main thread only.
+// and kept as long as the running engine. Main thread only.
 class Mediation {
 public:
     static constexpr std::string_view MediationText =
@@ -64,13 +63,6 @@ public:
 
     // Takes the sound state and does nothing with it: the house adverts make no sound.
     static void Mute(bool enabled);
-
-    // Forgets both tables and the advert objects, for a new ad SDK.
-    static void Reset();
-
-private:
-    static inline std::optional<PlacementLookup> s_placements;
-    static inline std::optional<ProviderTable> s_placementProviders;
 };
 
 }  // namespace mm::game

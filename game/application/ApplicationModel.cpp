@@ -34,8 +34,9 @@ ModelState& State() {
     return s_state;
 }
 
+// As the platform's own formatting writes a boolean.
 std::string BoolText(bool value) {
-    return value ? "true" : "false";
+    return value ? "True" : "False";
 }
 
 IAnalyticsService& Analytics() {

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/core/Vector3.h"
-#include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
 #include "game/collidables/Collidable.h"
 #include "game/collidables/ICoinVisitor.h"
 
 namespace mm::game {
 
-// A cheese coin: it bobs and spins where it was placed, and reports the mouse once. What moves is
-// its visual, a child that holds its mesh, so that its trigger stays where the coin was placed:
-// a body that moved every frame would be stepped and paired again every frame. Without a visual
-// the coin itself moves.
+// A cheese coin: it bobs and spins where it was placed, and reports the mouse once. What moves
+// is its visual, its first child (the coin itself without children), so that its trigger and
+// body stay still and cost the physics nothing from frame to frame.
 class CoinBehavior : public Collidable {
 public:
     static constexpr float RotationSpeed = 250.0f;  // degrees per second about the vertical
@@ -22,10 +19,7 @@ public:
     using Collidable::Accept;
     virtual void Accept(ICoinVisitor& visitor) { visitor.VisitCoin(*this); }
 
-    // The object that bobs and spins; none: the coin itself.
-    Ref<Transform> Visual;
-
-    // Where the visual rests, in its parent's frame (the world's for the coin itself).
+    // Where its visual bobs about, in the world.
     const Vector3& BasePosition() const { return _basePosition; }
 
     void OnTriggerEnter(Collider& other) override { ReportTriggerOnce(other, *this); }
@@ -37,8 +31,7 @@ protected:
     void Update() override;
 
 private:
-    Transform& Moving() const;
-
+    Transform* _visual = nullptr;
     Vector3 _basePosition;
     float _elapsedTime = 0.0f;
 };

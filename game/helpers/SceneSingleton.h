@@ -26,6 +26,9 @@ public:
         return SetInstance(object.AddComponent<T>());
     }
 
+    // The registered instance, or null: asking makes none.
+    static T* Existing() { return Registered().Get(); }
+
     static T& SetInstance(T& instance) {
         Ref<T>& registered = Registered();
         if (registered.Get() != &instance) {

@@ -24,8 +24,12 @@ void OrientationListener::RemoveOrientationHandler(IOrientationHandler& handler)
     Instance()._handlers.Remove(handler);
 }
 
+// Without a listener there is nothing to remove; one made here would outlive the scene and
+// stand in for the next scene's own.
 void OrientationListener::RemoveAllHandlers() {
-    Instance()._handlers.Clear();
+    if (OrientationListener* listener = Existing()) {
+        listener->_handlers.Clear();
+    }
 }
 
 void OrientationListener::ScanForHandlers(const Scene& scene) {

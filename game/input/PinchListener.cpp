@@ -68,8 +68,12 @@ void PinchListener::RemovePinchHandler(IPinchHandler& handler) {
     Instance()._handlers.Remove(handler);
 }
 
+// Without a listener there is nothing to remove; one made here would outlive the scene and
+// stand in for the next scene's own.
 void PinchListener::RemoveAllHandlers() {
-    Instance()._handlers.Clear();
+    if (PinchListener* listener = Existing()) {
+        listener->_handlers.Clear();
+    }
 }
 
 void PinchListener::ScanForHandlers(const Scene& scene) {

@@ -24,8 +24,12 @@ void ResolutionListener::RemoveResolutionHandler(IResolutionHandler& handler) {
     Instance()._handlers.Remove(handler);
 }
 
+// Without a listener there is nothing to remove; one made here would outlive the scene and
+// stand in for the next scene's own.
 void ResolutionListener::RemoveAllHandlers() {
-    Instance()._handlers.Clear();
+    if (ResolutionListener* listener = Existing()) {
+        listener->_handlers.Clear();
+    }
 }
 
 void ResolutionListener::ScanForHandlers(const Scene& scene) {

@@ -77,8 +77,12 @@ void SwipeListener::RemoveSwipeHandler(ISwipeHandler& handler) {
     Instance()._handlers.Remove(handler);
 }
 
+// Without a listener there is nothing to remove; one made here would outlive the scene and
+// stand in for the next scene's own.
 void SwipeListener::RemoveAllHandlers() {
-    Instance()._handlers.Clear();
+    if (SwipeListener* listener = Existing()) {
+        listener->_handlers.Clear();
+    }
 }
 
 void SwipeListener::ScanForHandlers(const Scene& scene) {

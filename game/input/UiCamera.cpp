@@ -1,9 +1,23 @@
 #include "game/input/UiCamera.h"
 
+#include "engine/loop/Engine.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "game/helpers/ComponentHelper.h"
 
 namespace mm::game {
+
+namespace {
+
+struct CameraState {
+    Ref<mm::Camera> Camera;
+};
+
+}  // namespace
+
+mm::Camera* UiCamera::Camera() {
+    return Engine::ReadLocal<CameraState>().Camera.Get();
+}
 
 void UiCamera::ScanForCanvases(const Scene& scene) {
     mm::Camera* camera = Camera();
@@ -21,7 +35,7 @@ void UiCamera::Awake() {
     SceneSingleton::Awake();
     // A copy that removes itself must not take the place of the camera that stays.
     if (&Instance() == this && Enabled() && GetSceneObject().ActiveInHierarchy()) {
-        s_camera = GetComponent<mm::Camera>();
+        Engine::Current().Local<CameraState>().Camera = GetComponent<mm::Camera>();
     }
 }
 

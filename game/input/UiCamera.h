@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "game/helpers/SceneSingleton.h"
 
@@ -13,7 +12,7 @@ namespace mm::game {
 // the camera as it is.
 class UiCamera final : public SceneSingleton<UiCamera> {
 public:
-    static mm::Camera* Camera() { return s_camera.Get(); }
+    static mm::Camera* Camera();
 
     // Gives every canvas of the scene, inactive ones included, the interface camera. Without
     // one the canvases keep their own.
@@ -21,9 +20,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static inline Ref<mm::Camera> s_camera;
 };
 
 }  // namespace mm::game

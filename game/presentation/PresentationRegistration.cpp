@@ -2,25 +2,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationEventRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SettingValue.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EnumSetting.h"
 #include "game/presentation/ActionBar.h"
-#include "game/presentation/CollectIndicator.h"
-#include "game/presentation/Error.h"
-#include "game/presentation/GameOver.h"
-#include "game/presentation/Info.h"
-#include "game/presentation/Loading.h"
+#include "game/presentation/GameOverMenu.h"
+#include "game/presentation/GoalIntroView.h"
+#include "game/presentation/HighscoreMenu.h"
+#include "game/presentation/LocalizedText.h"
 #include "game/presentation/MenuController.h"
-#include "game/presentation/Message.h"
 #include "game/presentation/MoreText.h"
 #include "game/presentation/Page.h"
-#include "game/presentation/PopUp.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/PricedButton.h"
 #include "game/presentation/RunSandbox.h"
+#include "game/presentation/RunView.h"
+#include "game/presentation/ScoreMenu.h"
 #include "game/presentation/ToggleButton.h"
-#include "game/presentation/Warning.h"
+#include "game/presentation/UiHighscore.h"
+#include "game/presentation/UiPlay.h"
+#include "game/presentation/popups/CollectIndicator.h"
+#include "game/presentation/popups/Error.h"
+#include "game/presentation/popups/GameOver.h"
+#include "game/presentation/popups/Info.h"
+#include "game/presentation/popups/Loading.h"
+#include "game/presentation/popups/Message.h"
+#include "game/presentation/popups/PopUp.h"
+#include "game/presentation/popups/PopUps.h"
+#include "game/presentation/popups/Warning.h"
 #include "game/run/RunController.h"
 
 namespace mm {
@@ -85,6 +95,27 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Message>("Message");
     registry.Add<PopUps>("PopUps");
     registry.Add<ToggleButton>("ToggleButton").Extends(registry.Get("Toggle"));
+    registry.Add<PricedButton>("PricedButton").Extends(registry.Get("Button"));
+    registry.Add<LocalizedText>("LocalizedText");
+    registry.Add<RunView>("RunView").Extends(registry.Get("Page"));
+    registry.Add<GameOverMenu>("GameOverMenu").Extends(registry.Get("Page"));
+    registry.Add<ScoreMenu>("ScoreMenu").Extends(registry.Get("Page"));
+    registry.Add<GoalIntroView>("GoalIntroView").Extends(registry.Get("Page"));
+    registry.Add<HighscoreMenu>("HighscoreMenu").Extends(registry.Get("Page"));
+    for (const auto& [name, animate] :
+         {std::pair{"AnimatePoints", &GoalIntroView::AnimatePoints},
+          std::pair{"AnimatePointsText", &GoalIntroView::AnimatePointsText},
+          std::pair{"AnimateTime", &GoalIntroView::AnimateTime},
+          std::pair{"AnimateTimeText", &GoalIntroView::AnimateTimeText},
+          std::pair{"AnimateMousePeak", &GoalIntroView::AnimateMousePeak}}) {
+        AnimationEventRegistry::Register<GoalIntroView>(name, animate);
+    }
+    registry.Add<UiPlay>("UiPlay").Setting<Ref<RunController>>(
+        "RunController", [](UiPlay& play, Ref<RunController> run) { play.RunController = run; });
+    registry.Add<UiHighscore>("UiHighscore")
+        .Setting<Ref<RunController>>(
+            "RunController",
+            [](UiHighscore& scene, Ref<RunController> run) { scene.RunController = run; });
     registry.Add<MoreText>("MoreText")
         .Extends(registry.Get("Text"))
         .Setting<std::vector<MoreText::Icon>>(

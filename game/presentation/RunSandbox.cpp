@@ -1,6 +1,5 @@
 #include "game/presentation/RunSandbox.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +14,7 @@
 #include "game/helpers/ComponentHelper.h"
 #include "game/input/InputListener.h"
 #include "game/input/SwipeListener.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 #include "game/run/HitBar.h"
 #include "game/run/RunController.h"
 
@@ -59,7 +58,6 @@ void RunSandbox::Start() {
         throw std::logic_error("RunSandbox::Start: SetController and SetDisplay come first");
     }
     _level = chosenLevel();
-    _timeAddCount = Highscore ? HighscoreTimeAddCount : 0;
     findDisplay();
     const Scene& scene = *GetSceneObject().GetScene();
     InputListener::ScanForControls(scene);
@@ -70,8 +68,6 @@ void RunSandbox::Start() {
     run.OnTimerProgress.AddListener([this](int secondsLeft) { showTime(secondsLeft); });
     run.OnHit.AddListener([this](float strength) { _hitBar->AddValue(strength); });
     run.OnMultiplyCountdown.AddListener([this](int secondsLeft) { showMultiplier(secondsLeft); });
-    run.OnCollectedMessage.AddListener(
-        [](const std::string& message) { PopUps::ShowCollected(message); });
     run.OnSnap.AddListener([this] { onEnd(true); });
     run.OnTimeout.AddListener([this] { onEnd(false); });
     _timeBlinking->SetInterval(8, 4);
@@ -125,7 +121,6 @@ void RunSandbox::startRun() {
     _hitBar->Reset();
     showScore(0);
     showMultiplier(0);
-    _collected = 0;
     _controller->StartLevel(*_level, 0);
     showTime(_level->TargetTime());
     InputListener::EnableKeys();
@@ -134,9 +129,6 @@ void RunSandbox::startRun() {
 
 void RunSandbox::onCollect(int points) {
     showScore(_score + points);
-    if (_timeAddCount > 0 && ++_collected % _timeAddCount == 0) {
-        showTime(_controller->AddTime(std::min(MostSecondsAdded, points)));
-    }
 }
 
 void RunSandbox::onEnd(bool snapped) {

@@ -19,18 +19,14 @@ class RunController;
 
 // Plays runs of one level back to back with the real run controller and shows them on the
 // heads-up display: score, seconds left, hit bar and the multiplier's particles. A run that ends
-// shows its game-over notification and a new run starts two seconds later. In highscore runs
-// collecting adds time, as the highscore mode rewards it. The play scenes build on it.
+// shows its game-over notification and a new run starts two seconds later. No menus, adverts or
+// time rewards: the play scenes (UiPlay, UiHighscore) have those.
 class RunSandbox final : public Component {
 public:
     static constexpr float RestartSeconds = 2.0f;
     // The time starts blinking at this many seconds left; the multiplier's particles below this.
     static constexpr int TimeBlinksAt = 5;
     static constexpr int MultiplierBlinksBelow = 4;
-    // Every this many collect events of a highscore run add time (the remote setting's default),
-    // at most this many seconds each.
-    static constexpr int HighscoreTimeAddCount = 5;
-    static constexpr int MostSecondsAdded = 3;
 
     // The level played: the highscore level, or the level story's level at these positions
     // (both from 0). Read when the sandbox starts.
@@ -61,7 +57,6 @@ private:
     void showMultiplier(int secondsLeft);
 
     std::shared_ptr<const ILevelPreset> _level;
-    int _timeAddCount = 0;
     Ref<RunController> _controller;
     Ref<SceneObject> _hud;
     Ref<Text> _scoreText;
@@ -72,7 +67,6 @@ private:
     Ref<HitBar> _hitBar;
     int _score = 0;
     int _runs = 0;
-    int _collected = 0;
     // Real seconds until the next run; negative while a run is on.
     float _restartIn = -1;
 };

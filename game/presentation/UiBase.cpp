@@ -1,5 +1,6 @@
 #include "game/presentation/UiBase.h"
 
+#include "engine/core/ListenerId.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +12,14 @@
 #include "game/input/UiCamera.h"
 
 namespace mm::game {
+
+namespace {
+
+struct HandlerState {
+    ListenerId Loaded;
+};
+
+}  // namespace
 
 void UiBase::OnSceneLoaded(Scene& scene) {
     OrientationListener::ScanForHandlers(scene);
@@ -41,10 +50,11 @@ void UiBase::RegisterSceneHandlers() {
         return;
     }
     SceneManager& scenes = SceneManager::Current();
-    if (scenes.OnSceneLoaded().HasListener(s_loaded)) {
+    ListenerId& loaded = Engine::Current().Local<HandlerState>().Loaded;
+    if (scenes.OnSceneLoaded().HasListener(loaded)) {
         return;
     }
-    s_loaded = scenes.OnSceneLoaded().AddListener(&UiBase::OnSceneLoaded);
+    loaded = scenes.OnSceneLoaded().AddListener(&UiBase::OnSceneLoaded);
     scenes.OnSceneUnloaded().AddListener(&UiBase::OnSceneUnloaded);
 }
 

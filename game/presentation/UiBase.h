@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/ListenerId.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -26,10 +25,8 @@ protected:
     void Awake() override;
 
 private:
-    // Once per scene manager (one per run of the game), however many controllers are made.
+    // Once per engine (one per run of the game), however many controllers are made.
     static void RegisterSceneHandlers();
-
-    static inline ListenerId s_loaded;
 };
 
 }  // namespace mm::game

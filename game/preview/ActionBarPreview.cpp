@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/presentation/ActionBar.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 
 namespace mm::game {
 

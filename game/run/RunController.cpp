@@ -24,6 +24,7 @@
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
 #include "game/labyrinth/TemplateStore.h"
+#include "game/presentation/popups/PopUps.h"
 #include "game/run/CollisionVisitor.h"
 #include "game/run/Player.h"
 #include "game/run/PointsVisitor.h"
@@ -337,7 +338,7 @@ void RunController::Collect(CoinBehavior& coin) {
     const int count = _comboVisitor.Count();
     if (count % ComboBonusEvery == 0) {
         OnCollect.Invoke(count);
-        OnCollectedMessage.Invoke(fmt::format(CollectedFormat, count));
+        PopUps::ShowCollected(fmt::format(CollectedFormat, count));
     } else {
         OnCollect.Invoke(_pointsVisitor->Value());
     }

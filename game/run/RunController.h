@@ -31,7 +31,8 @@ class RunProgress;
 // Runs one run of the mouse: builds the runway, grows the labyrinth box by box and switches
 // milestones by distance, turns camera and mouse at containers, scores coins, watches the hit
 // bar and ends the run by a snap or the clock. It does not know the menus: the scene wires its
-// events to the score, the run view and the pop-ups.
+// events to the score and the run view. Every fifth coin of a combo flashes "+{0}" with the
+// combo length through the scene's pop-up manager.
 class RunController final : public Component {
 public:
     static constexpr float SlowMotionTimeScale = 0.65f;
@@ -59,8 +60,6 @@ public:
     Event<> OnTimeout;
     // The seconds left on the run clock.
     Event<int> OnTimerProgress;
-    // "+{0}" with the combo length on every fifth coin of a combo, for the collect indicator.
-    Event<const std::string&> OnCollectedMessage;
 
     // Used while the start box is placed: no obstacles, coins or bonuses.
     FactorySettings DefaultFactory;

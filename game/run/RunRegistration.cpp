@@ -35,18 +35,9 @@ namespace mm::game {
 
 namespace {
 
-// Every coin kind: what bobs and spins.
-template <class Coin>
-ComponentTypeBuilder<Coin> AddCoin(ComponentRegistry& registry, std::string typeName) {
-    auto builder = registry.Add<Coin>(std::move(typeName));
-    builder.template Setting<Ref<Transform>>(
-        "visual", [](Coin& coin, Ref<Transform> visual) { coin.Visual = visual; });
-    return builder;
-}
-
 template <class Coin>
 ComponentTypeBuilder<Coin> AddTimedCoin(ComponentRegistry& registry, std::string typeName) {
-    auto builder = AddCoin<Coin>(registry, std::move(typeName));
+    auto builder = registry.Add<Coin>(std::move(typeName));
     builder.template Setting<float>("time", [](Coin& coin, float seconds) { coin.Time = seconds; });
     return builder;
 }
@@ -72,7 +63,7 @@ void AddMouseAndCamera(ComponentRegistry& registry) {
 }
 
 void AddCoins(ComponentRegistry& registry) {
-    AddCoin<CoinBehavior>(registry, "CoinBehavior");
+    registry.Add<CoinBehavior>("CoinBehavior");
     AddTimedCoin<CoinInvincible>(registry, "CoinInvincible");
     AddTimedCoin<CoinSlowMotion>(registry, "CoinSlowMotion");
     AddTimedCoin<CoinMultiplier>(registry, "CoinMultiplier")

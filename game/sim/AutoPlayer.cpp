@@ -1,5 +1,6 @@
 #include "game/sim/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -95,8 +96,12 @@ void AutoPlayer::SetRun(RunController& controller, ScriptedInputBackend& input) 
 }
 
 void AutoPlayer::Update() {
-    if (!_controller || !_controller->Running() ||
-        Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
+    if (!_controller || !_controller->Running()) {
+        // A finger held on past the run's end would lie on the menus that follow.
+        release();
+        return;
+    }
+    if (Time::RealtimeSinceStartupAsDouble() < _busyUntil) {
         return;
     }
     const Player& mouse = _controller->GetPlayer();
@@ -135,21 +140,21 @@ void AutoPlayer::steer(Move side) {
         release();
         _finger = {side == Move::Right ? width * SideMargin : width * (1 - SideMargin),
                    Screen::Height() * 0.5f};
-        _input->Add(Time::RealtimeSinceStartupAsDouble(),
-                    InputEvent::Pointer(InputEvent::Kind::PointerDown, 0, _finger));
+        send(Time::RealtimeSinceStartupAsDouble(),
+             InputEvent::Pointer(InputEvent::Kind::PointerDown, 0, _finger));
         _steering = side;
     }
     _finger.x += step;
-    _input->Add(Time::RealtimeSinceStartupAsDouble() + FrameSeconds,
-                InputEvent::Pointer(InputEvent::Kind::PointerMove, 0, _finger));
+    send(Time::RealtimeSinceStartupAsDouble() + FrameSeconds,
+         InputEvent::Pointer(InputEvent::Kind::PointerMove, 0, _finger));
 }
 
 void AutoPlayer::release() {
     if (_steering == Move::None) {
         return;
     }
-    _input->Add(Time::RealtimeSinceStartupAsDouble(),
-                InputEvent::Pointer(InputEvent::Kind::PointerUp, 0, _finger));
+    send(Time::RealtimeSinceStartupAsDouble(),
+         InputEvent::Pointer(InputEvent::Kind::PointerUp, 0, _finger));
     _steering = Move::None;
 }
 
@@ -219,15 +224,22 @@ std::optional<AutoPlayer::Sight> AutoPlayer::nearestCoin(const std::vector<Conta
 void AutoPlayer::swipe(Vector2 from, Vector2 step, int frames) {
     double at = std::max(Time::RealtimeSinceStartupAsDouble(), _busyUntil);
     Vector2 position = from;
-    _input->Add(at, InputEvent::Pointer(InputEvent::Kind::PointerDown, 0, position));
+    send(at, InputEvent::Pointer(InputEvent::Kind::PointerDown, 0, position));
     for (int frame = 0; frame < frames; ++frame) {
         at += FrameSeconds;
         position = position + step;
-        _input->Add(at, InputEvent::Pointer(InputEvent::Kind::PointerMove, 0, position));
+        send(at, InputEvent::Pointer(InputEvent::Kind::PointerMove, 0, position));
     }
     at += FrameSeconds;
-    _input->Add(at, InputEvent::Pointer(InputEvent::Kind::PointerUp, 0, position));
+    send(at, InputEvent::Pointer(InputEvent::Kind::PointerUp, 0, position));
     _busyUntil = at + PauseSeconds;
+}
+
+// On a real clock a frame can be shorter than the frame time a moving finger is scheduled ahead
+// by: an event never goes before one already sent.
+void AutoPlayer::send(double at, const InputEvent& event) {
+    _lastEventAt = std::max(at, _lastEventAt);
+    _input->Add(_lastEventAt, event);
 }
 
 }  // namespace mm::game

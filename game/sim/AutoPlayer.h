@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 
 namespace mm {
+struct InputEvent;
 class ScriptedInputBackend;
 }  // namespace mm
 
@@ -76,11 +77,13 @@ private:
     // Keeps a finger moving sideways, as a player holds a veer, for as long as it is wanted.
     void steer(Move side);
     void release();
+    void send(double at, const InputEvent& event);
 
     Ref<RunController> _controller;
     ScriptedInputBackend* _input = nullptr;
     // Real time until which the last swipe's touches are scheduled.
     double _busyUntil = 0;
+    double _lastEventAt = 0;
     Move _steering = Move::None;
     Vector2 _finger;
 };

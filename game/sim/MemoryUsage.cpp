@@ -8,7 +8,8 @@
 #include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizers' allocator interface; g++ ships no header of it.
+// The sanitizer runtime's own count (its allocator_interface.h, which the compiler's packages
+// need not ship).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -35,12 +36,13 @@ double MemoryUsage::PeakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) * 1024.0 / BytesPerMegabyte;
 }
 
-double MemoryUsage::HeapInUseMegabytes() {
+double MemoryUsage::HeapMegabytes() {
 #if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's allocator stands in for malloc, whose own figures then read 0.
+    // The sanitizer's allocator takes every allocation; the C library's heap sees none.
     return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / BytesPerMegabyte;
 #else
     const struct mallinfo2 info = mallinfo2();
+    // Small blocks in the arenas and large ones mapped on their own.
     return static_cast<double>(info.uordblks + info.hblkhd) / BytesPerMegabyte;
 #endif
 }

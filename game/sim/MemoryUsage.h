@@ -11,9 +11,8 @@ public:
     static double ResidentMegabytes();
     // The most that was resident at any time so far.
     static double PeakResidentMegabytes();
-    // What the allocator has handed out and not had back (the resident size also holds what it
-    // keeps for later).
-    static double HeapInUseMegabytes();
+    // What the program holds of the allocator's heap now (allocated, not merely kept by it).
+    static double HeapMegabytes();
 };
 
 }  // namespace mm::game

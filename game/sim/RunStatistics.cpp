@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/loop/Application.h"
@@ -15,6 +16,7 @@
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
 #include "game/labyrinth/PathObject.h"
+#include "game/presentation/UiPlay.h"
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"
@@ -22,6 +24,7 @@
 #include "game/run/RunController.h"
 #include "game/run/RunProgress.h"
 #include "game/sim/MemoryUsage.h"
+#include "game/sim/ObjectCensus.h"
 
 namespace mm::game {
 
@@ -42,41 +45,16 @@ const char* KindOf(const CoinBehavior& coin) {
     return "Cheese";
 }
 
-using TransformSet = std::set<const Transform*>;
-
-// The objects below `transform`, itself included, leaving out those in `leaveOut` with all below
-// them.
-std::size_t ObjectsBelow(const Transform& transform, const TransformSet& leaveOut) {
-    if (leaveOut.contains(&transform)) {
-        return 0;
-    }
-    std::size_t count = 1;
-    for (int child = 0; child < transform.ChildCount(); ++child) {
-        count += ObjectsBelow(transform.GetChild(child), leaveOut);
-    }
-    return count;
-}
-
-std::size_t ObjectsIn(const Scene& scene, const TransformSet& leaveOut) {
-    std::size_t count = 0;
-    for (const SceneObject* root : scene.GetRootObjects()) {
-        count += ObjectsBelow(root->GetTransform(), leaveOut);
-    }
-    return count;
-}
-
-std::size_t ObjectsAlive(const TransformSet& leaveOut = {}) {
+std::vector<SceneObject*> AllRoots() {
     SceneManager& scenes = SceneManager::Current();
-    return ObjectsIn(scenes.ActiveScene(), leaveOut) +
-           ObjectsIn(scenes.PersistentScene(), leaveOut);
+    std::vector<SceneObject*> roots = scenes.ActiveScene().GetRootObjects();
+    const std::vector<SceneObject*> persistent = scenes.PersistentScene().GetRootObjects();
+    roots.insert(roots.end(), persistent.begin(), persistent.end());
+    return roots;
 }
 
-void AddWithAllBelow(const Transform& transform, TransformSet& set) {
-    if (set.insert(&transform).second) {
-        for (int child = 0; child < transform.ChildCount(); ++child) {
-            AddWithAllBelow(transform.GetChild(child), set);
-        }
-    }
+std::size_t ObjectsAlive() {
+    return ObjectCensus::Count(AllRoots());
 }
 
 nlohmann::json ToJson(const RunStatistics::Run& run) {
@@ -94,6 +72,18 @@ nlohmann::json ToJson(const RunStatistics::Run& run) {
 void RunStatistics::SetRun(RunController& controller, HitBar* hitBar) {
     _controller = controller;
     _hitBar = Ref<HitBar>(hitBar);
+}
+
+void RunStatistics::SetLevelMode(UiPlay& play) {
+    _sessions = nlohmann::json::array();
+    play.OnSessionJudged.AddListener([this](const UiPlay::Session& session) {
+        _sessions->push_back({{"runs", session.Runs},
+                              {"total", session.Total},
+                              {"target", session.Target},
+                              {"passed", session.Passed},
+                              {"extraRun", session.ExtraRun},
+                              {"continues", session.Continues}});
+    });
 }
 
 void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds,
@@ -126,13 +116,18 @@ void RunStatistics::Update() {
     if (running && _wasRunning) {
         _worstRunningFrame = std::max(_worstRunningFrame, milliseconds);
     }
-    double& worst = _worstFrameByKind[static_cast<std::size_t>(kindOfFrame(running))];
+    const FrameKind kind = kindOfFrame(running);
+    double& worst = _worstFrames[static_cast<std::size_t>(kind)];
     worst = std::max(worst, milliseconds);
+    _lastKind = kind;
+    const auto& boxes = _controller->Builder().LabyrinthBoxes();
+    _newestBox = boxes.empty() ? Ref<LabyrinthBox>() : boxes.back();
     _wasRunning = running;
     _lastFrame = now;
     _counted.clear();
     const double step = Time::DeltaTime();
-    _totalGameSeconds += step;
+    // The game's own clock, which the frame loop ends the game by too.
+    _totalGameSeconds = Time::GameTimeAsDouble();
     if (running) {
         if (_current.GameSeconds == 0 && !_current.End.empty()) {
             beginRun();
@@ -145,7 +140,7 @@ void RunStatistics::Update() {
         _objectsAfterFirstMinute = ObjectsAlive();
         _outsideAfterFirstMinute = objectsOutsideLabyrinth();
         _rssAfterFirstMinute = MemoryUsage::ResidentMegabytes();
-        _heapAfterFirstMinute = MemoryUsage::HeapInUseMegabytes();
+        _heapAfterFirstMinute = MemoryUsage::HeapMegabytes();
     }
     if (_gameSeconds && _totalGameSeconds >= *_gameSeconds) {
         write();
@@ -170,42 +165,35 @@ void RunStatistics::write() {
     }
 }
 
-// Counted by leaving the labyrinth's objects out of the scenes' (path objects stand on their own
-// or below their box, but go with it), never by a difference that could go below zero.
 std::size_t RunStatistics::objectsOutsideLabyrinth() const {
-    TransformSet labyrinth;
+    std::unordered_set<const SceneObject*> labyrinth;
     for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
         if (!box) {
             continue;
         }
-        AddWithAllBelow(box->GetTransform(), labyrinth);
+        // Path objects stand on their own, but go with their box.
+        labyrinth.insert(&box->GetSceneObject());
         for (const PathObject* pathObject : box->GetPathObjects()) {
-            AddWithAllBelow(pathObject->GetTransform(), labyrinth);
+            labyrinth.insert(&pathObject->GetSceneObject());
         }
     }
-    return ObjectsAlive(labyrinth);
+    return ObjectCensus::CountOutside(AllRoots(), labyrinth);
 }
 
-// The time measured at this update is that of the frame's work since the last one: a box the
-// mouse grew in this frame's physics step, a run the sandbox started in its update, which runs
-// before this one.
-RunStatistics::FrameKind RunStatistics::kindOfFrame(bool running) {
-    const auto& boxes = _controller->Builder().LabyrinthBoxes();
-    const LabyrinthBox* lastBox = boxes.empty() ? nullptr : boxes.back().Get();
-    const bool grew = lastBox != _lastBox;
-    _lastBox = lastBox;
-    FrameKind kind = FrameKind::Other;
+// The time measured at this update is that of the work since the last one, which holds what the
+// run controller did in this frame before it.
+RunStatistics::FrameKind RunStatistics::kindOfFrame(bool running) const {
     if (running && !_wasRunning) {
-        kind = FrameKind::RunStart;
-    } else if (_lastKind == FrameKind::RunStart) {
-        kind = FrameKind::AfterRunStart;
-    } else if (grew) {
-        kind = FrameKind::Grow;
-    } else if (_lastKind == FrameKind::Grow) {
-        kind = FrameKind::AfterGrow;
+        return FrameKind::RunStart;
     }
-    _lastKind = kind;
-    return kind;
+    if (_lastKind == FrameKind::RunStart) {
+        return FrameKind::AfterRunStart;
+    }
+    const auto& boxes = _controller->Builder().LabyrinthBoxes();
+    if (!boxes.empty() && boxes.back() != _newestBox.Get()) {
+        return FrameKind::Grow;
+    }
+    return _lastKind == FrameKind::Grow ? FrameKind::AfterGrow : FrameKind::Other;
 }
 
 void RunStatistics::beginRun() {
@@ -220,6 +208,16 @@ RunStatistics::Run RunStatistics::currentRun() const {
     Run run = _current;
     run.Distance = progress.RunDistance();
     run.Milestone = progress.GetCurrentMilestone().Name;
+    return run;
+}
+
+// The game may stop in the middle of a run; its controller may be gone by then.
+nlohmann::json RunStatistics::runOn() const {
+    if (!_controller || !_current.End.empty() || _current.GameSeconds == 0) {
+        return nullptr;
+    }
+    nlohmann::json run = ToJson(currentRun());
+    run.erase("end");
     return run;
 }
 
@@ -245,16 +243,6 @@ void RunStatistics::countCollected() {
     }
 }
 
-// The game may stop in the middle of a run; its controller may be gone by then.
-nlohmann::json RunStatistics::runOn() const {
-    if (!_controller || !_current.End.empty() || _current.GameSeconds == 0) {
-        return nullptr;
-    }
-    nlohmann::json run = ToJson(currentRun());
-    run.erase("end");
-    return run;
-}
-
 std::string RunStatistics::toJson() const {
     nlohmann::json runs = nlohmann::json::array();
     for (const Run& run : _runs) {
@@ -262,10 +250,7 @@ std::string RunStatistics::toJson() const {
     }
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
-    const auto worst = [this](FrameKind kind) {
-        return _worstFrameByKind[static_cast<std::size_t>(kind)];
-    };
-    const nlohmann::json result = {
+    nlohmann::json result = {
         {"seed", _seed},
         {"runs", runs},
         {"runOn", runOn()},
@@ -284,18 +269,21 @@ std::string RunStatistics::toJson() const {
           {"max", _frameTimes.Max()},
           {"maxWhileRunning", _worstRunningFrame}}},
         {"worstFrameMs",
-         {{"grow", worst(FrameKind::Grow)},
-          {"afterGrow", worst(FrameKind::AfterGrow)},
-          {"runStart", worst(FrameKind::RunStart)},
-          {"afterRunStart", worst(FrameKind::AfterRunStart)},
-          {"other", worst(FrameKind::Other)}}},
-        {"heapMb",
-         {{"afterFirstMinute", _heapAfterFirstMinute.value_or(0)},
-          {"end", MemoryUsage::HeapInUseMegabytes()}}},
+         {{"grow", worstFrame(FrameKind::Grow)},
+          {"afterGrow", worstFrame(FrameKind::AfterGrow)},
+          {"runStart", worstFrame(FrameKind::RunStart)},
+          {"afterRunStart", worstFrame(FrameKind::AfterRunStart)},
+          {"other", worstFrame(FrameKind::Other)}}},
         {"peakRssMb", MemoryUsage::PeakResidentMegabytes()},
         {"rssMb",
          {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)},
-          {"end", MemoryUsage::ResidentMegabytes()}}}};
+          {"end", MemoryUsage::ResidentMegabytes()}}},
+        {"heapMb",
+         {{"afterFirstMinute", _heapAfterFirstMinute.value_or(0)},
+          {"end", MemoryUsage::HeapMegabytes()}}}};
+    if (_sessions) {
+        result["sessions"] = *_sessions;
+    }
     return result.dump();
 }
 

@@ -16,22 +16,19 @@
 
 namespace mm::game {
 class CoinBehavior;
-class LabyrinthBox;
 class HitBar;
+class LabyrinthBox;
 class RunController;
+class UiPlay;
 
 // The figures of the runs a scene plays: how each run ended, its score, coins, longest combo,
 // distance, milestone and game time; the boxes and scene objects alive (to see leaks), the
-// game time per wall second, the CPU time of a frame and the peak memory. Ends the game after
+// game time per wall second, the CPU time of a frame (the worst by what the frame did) and
+// the memory. Ends the game after
 // `gameSeconds` of game time, when given, and writes the figures as JSON to `file` when it goes.
 class RunStatistics final : public Component {
 public:
     static constexpr float FirstMinute = 60.0f;
-
-    // What a frame did besides the usual, for its worst time: the frame in which a box grew and
-    // the one after it (the first step of the world with the box's bodies), the first frame of a
-    // run (its whole runway) and the one after it (the last run's boxes go, the new bodies step).
-    enum class FrameKind { Grow, AfterGrow, RunStart, AfterRunStart, Other };
 
     struct Run {
         std::string End;
@@ -45,6 +42,8 @@ public:
 
     // Without a hit bar every snap counts as the trap's.
     void SetRun(RunController& controller, HitBar* hitBar);
+    // The sessions of the level mode are reported too, each as it is judged.
+    void SetLevelMode(UiPlay& play);
     // `seed` is written with the figures: the seed the runs were played with.
     void SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds,
                    std::uint32_t seed);
@@ -57,15 +56,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    FrameKind kindOfFrame(bool running);
+    // What a frame did, for its worst time: a box grew, a run started, or the frame after
+    // either (the first physics step with the new objects), or none of these.
+    enum class FrameKind { Grow, AfterGrow, RunStart, AfterRunStart, Other };
+    static constexpr std::size_t FrameKinds = 5;
+
+    FrameKind kindOfFrame(bool running) const;
+    double worstFrame(FrameKind kind) const { return _worstFrames[static_cast<std::size_t>(kind)]; }
     void beginRun();
+    void endRun(const char* end);
     // The run being played, with its distance and milestone so far.
     Run currentRun() const;
-    void endRun(const char* end);
+    nlohmann::json runOn() const;
     void countCollected();
     std::size_t objectsOutsideLabyrinth() const;
     void write();
-    nlohmann::json runOn() const;
     std::string toJson() const;
 
     Ref<RunController> _controller;
@@ -75,6 +80,8 @@ private:
     std::uint32_t _seed = 0;
     std::vector<Run> _runs;
     Run _current;
+    // Each judged session, when the scene plays the level mode.
+    std::optional<nlohmann::json> _sessions;
     // Coins reported this frame: a collected coin stays until the frame's end.
     std::set<const CoinBehavior*> _counted;
     double _totalGameSeconds = 0;
@@ -83,10 +90,9 @@ private:
     std::optional<std::size_t> _outsideAfterFirstMinute;
     FrameTimeHistogram _frameTimes;
     double _worstRunningFrame = 0;
-    std::array<double, 5> _worstFrameByKind{};
+    std::array<double, FrameKinds> _worstFrames{};
     FrameKind _lastKind = FrameKind::Other;
-    // The box the labyrinth ended with at the last frame: another one there means it grew.
-    const LabyrinthBox* _lastBox = nullptr;
+    Ref<LabyrinthBox> _newestBox;
     bool _wasRunning = false;
     std::optional<double> _rssAfterFirstMinute;
     std::optional<double> _heapAfterFirstMinute;

@@ -3,9 +3,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/helpers/ComponentHelper.h"
+#include "game/presentation/MenuController.h"
+#include "game/presentation/UiPlay.h"
 #include "game/run/HitBar.h"
 #include "game/run/RunController.h"
 #include "game/sim/AutoPlayer.h"
+#include "game/sim/MenuDriver.h"
 #include "game/sim/RunStatistics.h"
 
 namespace mm::game {
@@ -27,13 +30,20 @@ void Simulation::AttachTo(Scene& scene) const {
         return;
     }
     SceneObject& simulation = scene.AddRoot(SceneObject::CreateDetached("Simulation"));
+    UiPlay* levelMode = FirstIn<UiPlay>(scene);
     if (_settings.Bot != nullptr) {
         simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
+        if (FirstIn<MenuController>(scene) != nullptr && _settings.AnswerMenus) {
+            simulation.AddComponent<MenuDriver>().SetScene(scene, *_settings.Bot);
+        }
     }
     if (figures) {
         auto& statistics = simulation.AddComponent<RunStatistics>();
         statistics.SetRun(*controller, FirstIn<HitBar>(scene));
         statistics.SetOutput(_settings.FiguresFile, _settings.GameSeconds, _settings.Seed);
+        if (levelMode != nullptr) {
+            statistics.SetLevelMode(*levelMode);
+        }
     }
 }
 

@@ -12,8 +12,9 @@ class ScriptedInputBackend;
 namespace mm::game {
 
 // What a simulated game adds to every scene that plays runs: the bot, which swipes through a
-// scripted input, and the run figures, which end the game after some game time and are written
-// as JSON when it goes.
+// scripted input (and in a play scene the menu driver, which answers the menus through it),
+// and the run figures (with the level mode's sessions), which end the game after some game time
+// and are written as JSON when it goes.
 class Simulation {
 public:
     struct Settings {
@@ -21,6 +22,9 @@ public:
         ScriptedInputBackend* Bot = nullptr;
         std::optional<std::string> FiguresFile;
         std::optional<double> GameSeconds;
+        // Whether the menu driver answers the level mode's menus beside the bot; an input script
+        // that answers them itself goes without.
+        bool AnswerMenus = true;
         // The random numbers' seed, which the figures name so that the runs can be played again.
         std::uint32_t Seed = 0;
     };

@@ -61,6 +61,8 @@ TEST_F(CommandLineTest, ABadValueOfAnyOptionPrintsTheUsageWithTheReasonAndEndsWi
         {"--milestone Z9", "--milestone: there is no milestone \"Z9\" (there are F0,"},
         {"--stats-json /nowhere/stats.json", "--stats-json: the folder \"/nowhere\" is not there"},
         {"--assets /nowhere", "--assets: \"/nowhere\" is not a folder"},
+        {"--scene Play --level 0:3",
+         "--level: level 0:3 is not unlocked in the save file of the data directory"},
     };
     for (const auto& c : cases) {
         // A value taken by mistake would not make the run go on for ever.

@@ -89,17 +89,16 @@ MeshData CheeseWedge() {
     return mesh;
 }
 
-// The trigger stays where the coin is placed; its child "Visual" bobs and spins.
 Json Coin(const std::string& name, Json component, const std::string& mesh,
           const std::string& material) {
-    component["visual"] = "Visual";
+    // The visual bobs and spins on its own, leaving the trigger still.
+    const Json visual = {{"name", "Visual"},
+                         {"components", {Parts::MeshFilter(mesh), Parts::MeshRenderer(material)}}};
     return {{"name", name},
             {"components",
              {Parts::KinematicBody(), Parts::SphereCollider(Vector3::zero(), TriggerRadius, true),
               std::move(component)}},
-            {"children",
-             {{{"name", "Visual"},
-               {"components", {Parts::MeshFilter(mesh), Parts::MeshRenderer(material)}}}}}};
+            {"children", Json::array({visual})}};
 }
 
 void WriteCoins(const ContentWriter& writer) {

@@ -61,8 +61,7 @@ std::string Chain(const std::vector<std::string>& names) {
 
 }  // namespace
 
-LayerCheck::LayerCheck(fs::path root, Options options)
-    : _root(std::move(root)), _options(options) {}
+LayerCheck::LayerCheck(fs::path root) : _root(std::move(root)) {}
 
 std::vector<std::string> LayerCheck::Run() {
     if (!fs::is_regular_file(_root / "CMakeLists.txt")) {
@@ -204,9 +203,6 @@ void LayerCheck::CheckLayer(const std::string& path, const SourceFile::Include& 
 }
 
 void LayerCheck::CheckAppClasses() {
-    if (_options.AllowAppComponents) {
-        return;
-    }
     for (const auto& [path, file] : _files) {
         if (!IsUnder(path, "app")) {
             continue;

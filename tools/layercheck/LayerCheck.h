@@ -20,11 +20,7 @@ namespace mm::tools {
 // - app/ defines no component: what acts in a scene belongs in game/.
 class LayerCheck {
 public:
-    struct Options {
-        bool AllowAppComponents = false;
-    };
-
-    LayerCheck(std::filesystem::path root, Options options);
+    explicit LayerCheck(std::filesystem::path root);
 
     // Every break of the rules as "file:line: what", sorted. Throws std::runtime_error when the
     // root or one of its files cannot be read.
@@ -47,7 +43,6 @@ private:
     bool IsComponent(const std::string& name, std::set<std::string>& seen) const;
 
     std::filesystem::path _root;
-    Options _options;
     TargetGraph _graph;
     std::map<std::string, SourceFile> _files;                 // by path relative to the root
     std::multimap<std::string, std::string> _bases;           // class name to base names

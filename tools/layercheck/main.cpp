@@ -1,4 +1,4 @@
-// layercheck [--allow-app-components] ROOT: checks the layer rules of the repository at ROOT
+// layercheck ROOT: checks the layer rules of the repository at ROOT
 // (docs/layers.md). Prints each break as "file:line: what" and exits 1 when there is one.
 #include <cstdio>
 #include <exception>
@@ -7,18 +7,12 @@
 #include "tools/layercheck/LayerCheck.h"
 
 int main(int argc, char** argv) {
-    mm::tools::LayerCheck::Options options;
-    int argument = 1;
-    if (argc > 1 && std::string(argv[1]) == "--allow-app-components") {
-        options.AllowAppComponents = true;
-        ++argument;
-    }
-    if (argc != argument + 1) {
-        std::fprintf(stderr, "usage: layercheck [--allow-app-components] ROOT\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: layercheck ROOT\n");
         return 2;
     }
     try {
-        const auto problems = mm::tools::LayerCheck(argv[argument], options).Run();
+        const auto problems = mm::tools::LayerCheck(argv[1]).Run();
         for (const std::string& problem : problems) {
             std::printf("%s\n", problem.c_str());
         }

@@ -183,8 +183,11 @@ void MouseModel::AddMaterials() {
     _materials["Mouse/Black"] = Material(BlackColour);
     _materials["Mouse/White"] = Material({1, 1, 1}, {0.4f, 0.4f, 0.4f}, "Standard");
     _materials["Mouse/Star"] = Material({1, 0.83f, 0.23f}, {0.55f, 0.4f, 0}, "Standard");
+    // Emission far above white: drawn in 8 bits the shield is as pale as any, but a camera that
+    // draws in high dynamic range sees it brighter than the lit scene, and its bloom makes the
+    // shield glow.
     _materials["Mouse/Shield"] =
-        Material({0.5f, 0.85f, 1, 0.3f}, {0.1f, 0.25f, 0.4f}, "Transparent");
+        Material({0.5f, 0.85f, 1, 0.3f}, {0.1f, 1.2f, 3.0f}, "Transparent");
 }
 
 MouseModel::Node MouseModel::MakeArmature() const {
@@ -310,7 +313,9 @@ nlohmann::ordered_json MouseModel::RootComponents() const {
          {"center", JsonValues::Vector(centre)},
          {"radius", JsonValues::Number(radius)},
          {"height", JsonValues::Number(_bodyBounds.size().z)},
-         {"direction", "Z"}},
+         {"direction", "Z"},
+         // The mouse's own collision group, the one the run's triggers look for alone.
+         {"collisionGroup", 2}},
         {{"type", "Animator"},
          {"controller", "Mouse"},
          {"updateMode", "AnimatePhysics"},

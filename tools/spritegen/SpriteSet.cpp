@@ -132,6 +132,42 @@ std::vector<GeneratedSprite> SpriteSet::All() {
         Icon(p, Union({P::Ring({64, 68}, 42, 10), P::Segment({64, 68}, {64, 42}, 8),
                        P::Segment({64, 68}, {84, 78}, 8), P::RoundedRect({56, 10}, {72, 22}, 3)}));
     }));
+    // The marks of a level session: passed, failed, still in progress; and the goal.
+    sprites.push_back(Paint("Check", [](SpritePainter& p) {
+        Icon(p, Union({P::Segment({26, 66}, {52, 92}, 14), P::Segment({52, 92}, {104, 36}, 14)}));
+    }));
+    sprites.push_back(Paint("Cross", [](SpritePainter& p) {
+        Icon(p, Union({P::Segment({32, 32}, {96, 96}, 14), P::Segment({96, 32}, {32, 96}, 14)}));
+    }));
+    sprites.push_back(Paint("Hourglass", [](SpritePainter& p) {
+        Icon(p, Union({P::RoundedRect({28, 14}, {100, 26}, 4),
+                       P::RoundedRect({28, 102}, {100, 114}, 4),
+                       P::Polygon({{36, 26}, {92, 26}, {64, 64}}),
+                       P::Polygon({{64, 64}, {92, 102}, {36, 102}})}));
+    }));
+    sprites.push_back(Paint("Target", [](SpritePainter& p) {
+        Icon(p, Union({P::Ring(Centre, 48, 9), P::Ring(Centre, 28, 9), P::Circle(Centre, 10)}));
+    }));
+    // The mouse's head peeking up from below the picture's lower edge.
+    sprites.push_back(Paint("MousePeak", [](SpritePainter& p) {
+        const Color fur{0.62f, 0.6f, 0.64f};
+        const Color pink{0.98f, 0.66f, 0.72f};
+        const Color dark{0.12f, 0.1f, 0.12f};
+        for (const float x : {30.0f, 98.0f}) {
+            p.Fill(P::Circle({x, 46}, 24), fur);
+            p.Fill(P::Circle({x, 46}, 15), pink);
+        }
+        p.Fill(P::Circle({64, 96}, 46), fur);
+        for (const float x : {48.0f, 80.0f}) {
+            p.Fill(P::Circle({x, 84}, 8), dark);
+            p.Fill(P::Circle({x + 2, 81}, 2.5f), White);
+        }
+        p.Fill(P::Circle({64, 104}, 7), pink);
+        for (const float side : {-1.0f, 1.0f}) {
+            p.Fill(P::Segment({64 + side * 12, 104}, {64 + side * 40, 98}, 1.5f), dark);
+            p.Fill(P::Segment({64 + side * 12, 108}, {64 + side * 40, 112}, 1.5f), dark);
+        }
+    }));
     sprites.push_back(SwipeHint("SwipeLeft", {96, 64}, {20, 64}));
     sprites.push_back(SwipeHint("SwipeRight", {32, 64}, {108, 64}));
     sprites.push_back(SwipeHint("SwipeUp", {64, 100}, {64, 18}));

@@ -78,15 +78,6 @@ struct GlFramebufferTraits {
     static void Delete(GLuint name) { glDeleteFramebuffers(1, &name); }
 };
 
-struct GlRenderbufferTraits {
-    static GLuint Create() {
-        GLuint name = 0;
-        glGenRenderbuffers(1, &name);
-        return name;
-    }
-    static void Delete(GLuint name) { glDeleteRenderbuffers(1, &name); }
-};
-
 struct GlShaderTraits {
     static void Delete(GLuint name) { glDeleteShader(name); }
 };
@@ -100,7 +91,6 @@ using GlBuffer = GlObject<GlBufferTraits>;
 using GlVertexArray = GlObject<GlVertexArrayTraits>;
 using GlTexture = GlObject<GlTextureTraits>;
 using GlFramebuffer = GlObject<GlFramebufferTraits>;
-using GlRenderbuffer = GlObject<GlRenderbufferTraits>;
 using GlShader = GlObject<GlShaderTraits>;
 using GlProgram = GlObject<GlProgramTraits>;
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/render/Shader.h"
 #include "engine/render/opengl/GlShaderSources.h"
 
 namespace mm {
@@ -54,6 +55,13 @@ bool IsLit(const Material& material) {
     return !material.Shader().starts_with("Unlit");
 }
 
+void SetFog(GlShaderProgram& program, const SceneEnvironment& environment) {
+    const float mode = !environment.Fog ? 0.0f : environment.Mode == FogMode::Linear ? 1.0f : 2.0f;
+    program.Set("u_fog",
+                Vector4(mode, environment.FogDensity, environment.FogStart, environment.FogEnd));
+    program.Set("u_fogColor", Rgb(environment.FogColor));
+}
+
 // The viewport rectangle in whole pixels.
 void SetViewport(const Rect& viewport) {
     const auto x = static_cast<GLint>(viewport.x);
@@ -68,6 +76,9 @@ void SetViewport(const Rect& viewport) {
 
 GlRenderBackend::GlRenderBackend(bool es, std::filesystem::path assetsRoot)
     : _es(es),
+      // OpenGL ES 3.0 draws into half floats only with an extension.
+      _halfFloatTargets(!es || epoxy_has_gl_extension("GL_EXT_color_buffer_half_float") ||
+                        epoxy_has_gl_extension("GL_EXT_color_buffer_float")),
       _assetsRoot(std::move(assetsRoot)),
       _meshProgram(std::make_unique<GlShaderProgram>(
           "mesh", gl_shaders::MeshVertex, Joined(gl_shaders::Fog, gl_shaders::MeshFragment), es)),
@@ -78,10 +89,13 @@ GlRenderBackend::GlRenderBackend(bool es, std::filesystem::path assetsRoot)
       _particleInstances(GlBuffer::Create()),
       _particleArray(GlVertexArray::Create()),
       _emptyArray(GlVertexArray::Create()),
-      _white(GlTexture::Create()) {
+      _white(GlTexture::Create()),
+      _clear(GlTexture::Create()) {
     AddImageShader("", gl_shaders::CopyFragment);
     const std::uint8_t white[] = {255, 255, 255, 255};
     UploadRgba(_white.Name(), 1, 1, white, false);
+    const std::uint8_t clear[] = {0, 0, 0, 0};
+    UploadRgba(_clear.Name(), 1, 1, clear, false);
 
     glBindVertexArray(_particleArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _particleInstances.Name());
@@ -106,9 +120,57 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 void GlRenderBackend::AddImageShader(const std::string& name, std::string_view fragmentSource) {
-    _imageShaders[name] = std::make_unique<GlShaderProgram>(
-        name.empty() ? "copy" : name, gl_shaders::BlitVertex,
-        Joined(gl_shaders::BlitFragmentHeader, fragmentSource), _es);
+    _imageShaders[name] =
+        MakeImageProgram(name.empty() ? "copy" : name, fragmentSource, std::nullopt);
+}
+
+std::unique_ptr<GlShaderProgram> GlRenderBackend::MakeImageProgram(const std::string& name,
+                                                                   std::string_view fragmentSource,
+                                                                   std::optional<int> pass) const {
+    const std::string passDeclaration =
+        pass ? "const int _Pass = " + std::to_string(*pass) + ";\n" : "uniform int _Pass;\n";
+    return std::make_unique<GlShaderProgram>(
+        pass ? name + " pass " + std::to_string(*pass) : name, gl_shaders::BlitVertex,
+        passDeclaration +
+            Joined(Joined(gl_shaders::BlitFragmentHeader, gl_shaders::Fog), fragmentSource),
+        _es);
+}
+
+const std::vector<std::unique_ptr<GlShaderProgram>>& GlRenderBackend::PassesOf(
+    const Shader& shader) {
+    auto found = _shaderPasses.find(shader.Name());
+    if (found != _shaderPasses.end()) {
+        return found->second;
+    }
+    std::vector<std::unique_ptr<GlShaderProgram>> passes;
+    try {
+        for (int pass = 0; pass < shader.PassCount(); ++pass) {
+            passes.push_back(MakeImageProgram(shader.Name(), shader.FragmentSource(), pass));
+        }
+    } catch (const std::runtime_error& e) {
+        Log::Error(e.what(), "GlRenderBackend");
+        passes.clear();
+    }
+    return _shaderPasses.emplace(shader.Name(), std::move(passes)).first->second;
+}
+
+GlShaderProgram& GlRenderBackend::ProgramFor(const Material* material, int pass) {
+    GlShaderProgram& copy = *_imageShaders.at("");
+    if (material == nullptr) {
+        return copy;
+    }
+    if (material->ImageShader() != nullptr) {
+        const auto& passes = PassesOf(*material->ImageShader());
+        const bool known = pass >= 0 && pass < static_cast<int>(passes.size());
+        return known ? *passes[pass] : copy;
+    }
+    auto found = _imageShaders.find(material->Shader());
+    if (found == _imageShaders.end()) {
+        Log::Warning("GlRenderBackend: no image shader \"" + material->Shader() +
+                     "\"; copying instead");
+        return copy;
+    }
+    return *found->second;
 }
 
 void GlRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
@@ -155,7 +217,13 @@ void GlRenderBackend::DrawCamera(const CameraPass& pass) {
 
     _meshProgram->Use();
     SetCameraUniforms(*_meshProgram, pass);
+    if (pass.Deferred) {
+        SceneEnvironment withoutFog = pass.Environment;
+        withoutFog.Fog = false;
+        SetFog(*_meshProgram, withoutFog);
+    }
     DrawBatches(pass.Opaque);
+    SetFog(*_meshProgram, pass.Environment);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -171,16 +239,12 @@ void GlRenderBackend::DrawCamera(const CameraPass& pass) {
 }
 
 void GlRenderBackend::SetCameraUniforms(GlShaderProgram& program, const CameraPass& pass) {
-    const SceneEnvironment& environment = pass.Environment;
     program.Set("u_view", pass.View);
     program.Set("u_projection", pass.Projection);
     program.Set("u_lightDirection", pass.LightDirection);
     program.Set("u_lightColor", Rgb(pass.LightRadiance));
-    program.Set("u_ambient", Rgb(environment.Ambient));
-    const float mode = !environment.Fog ? 0.0f : environment.Mode == FogMode::Linear ? 1.0f : 2.0f;
-    program.Set("u_fog",
-                Vector4(mode, environment.FogDensity, environment.FogStart, environment.FogEnd));
-    program.Set("u_fogColor", Rgb(environment.FogColor));
+    program.Set("u_ambient", Rgb(pass.Environment.Ambient));
+    SetFog(program, pass.Environment);
     program.Set("u_mainTexture", 0);
 }
 
@@ -238,38 +302,70 @@ void GlRenderBackend::DrawParticles(const std::vector<ParticleBatch>& batches) {
 }
 
 void GlRenderBackend::Blit(const RenderTexture& source, RenderTexture* destination,
-                           const Material* material, int pass, const Rect& viewport) {
-    GlShaderProgram* program = _imageShaders.at("").get();
-    if (material != nullptr) {
-        auto found = _imageShaders.find(material->Shader());
-        if (found != _imageShaders.end()) {
-            program = found->second.get();
-        } else {
-            Log::Warning("GlRenderBackend: no image shader \"" + material->Shader() +
-                         "\"; copying instead");
-        }
-    }
+                           const Material* material, int pass, const Rect& viewport,
+                           const ImageEffectCamera* camera) {
+    GlShaderProgram& program = ProgramFor(material, pass);
+    const Shader* shader = material != nullptr ? material->ImageShader().get() : nullptr;
+    const bool additive = shader != nullptr && pass >= 0 && pass < shader->PassCount() &&
+                          shader->Passes()[pass].Blend == ShaderBlend::Additive;
     const GLuint sourceTexture = TargetFor(source).ColourTexture();
     BindTarget(destination, viewport);
     glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    program->Use();
+    if (additive) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    program.Use();
+    BindEffectInputs(program, material, camera);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sourceTexture);
-    program->Set("_MainTex", 0);
+    program.Set("_MainTex", 0);
     const auto width = static_cast<float>(source.Width());
     const auto height = static_cast<float>(source.Height());
-    program->Set("_MainTex_TexelSize", Vector4(1.0f / width, 1.0f / height, width, height));
-    program->Set("_Pass", pass);
+    program.Set("_MainTex_TexelSize", Vector4(1.0f / width, 1.0f / height, width, height));
+    program.Set("_Pass", pass);
     if (material != nullptr) {
-        program->SetMaterialProperties(*material);
+        program.SetMaterialProperties(*material);
     }
     glBindVertexArray(_emptyArray.Name());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     ++_drawCalls;
     ++_triangles;
+}
+
+void GlRenderBackend::BindEffectInputs(GlShaderProgram& program, const Material* material,
+                                       const ImageEffectCamera* camera) {
+    int unit = 1;
+    auto bind = [&](const std::string& uniform, GLuint texture) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        program.Set(uniform, unit);
+        ++unit;
+    };
+    if (material != nullptr) {
+        for (const auto& [property, id] : material->RenderTextures()) {
+            if (program.HasUniform(property)) {
+                auto found = _targets.find(id);
+                bind(property,
+                     found != _targets.end() ? found->second->ColourTexture() : _clear.Name());
+            }
+        }
+    }
+    if (camera == nullptr) {
+        return;
+    }
+    if (camera->Picture != nullptr && program.HasUniform("_CameraDepthTexture")) {
+        const GLuint depth = TargetFor(*camera->Picture).DepthTexture();
+        bind("_CameraDepthTexture", depth != 0 ? depth : _white.Name());
+    }
+    program.Set("_ProjectionParams", Vector4(1.0f, camera->NearClipPlane, camera->FarClipPlane,
+                                             1.0f / camera->FarClipPlane));
+    SetFog(program, camera->Environment);
 }
 
 std::optional<Rgba8Image> GlRenderBackend::ReadPixels(const RenderTexture* source) {
@@ -330,8 +426,10 @@ GLuint GlRenderBackend::TextureFor(const std::string& name) {
 GlRenderTarget& GlRenderBackend::TargetFor(const RenderTexture& texture) {
     auto& target = _targets[texture.Id()];
     if (target == nullptr) {
-        target =
-            std::make_unique<GlRenderTarget>(texture.Width(), texture.Height(), texture.HasDepth());
+        const bool halfFloat =
+            texture.Format() == RenderTextureFormat::RgbaHalf && _halfFloatTargets;
+        target = std::make_unique<GlRenderTarget>(texture.Width(), texture.Height(),
+                                                  texture.HasDepth(), halfFloat);
     }
     return *target;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/opengl/GlShaderProgram.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -64,24 +66,40 @@ GlShaderProgram::GlShaderProgram(std::string name, std::string_view vertexSource
         GLenum type = 0;
         glGetActiveUniform(_program.Name(), static_cast<GLuint>(i), sizeof(text), nullptr, &size,
                            &type, text);
-        _uniforms.emplace_back(text, type);
+        std::string uniform = text;
+        if (uniform.ends_with("[0]")) {
+            uniform.resize(uniform.size() - 3);
+        }
+        _uniforms.push_back({std::move(uniform), type, size});
     }
 }
 
 void GlShaderProgram::SetMaterialProperties(const Material& material) {
-    for (const auto& [uniform, type] : _uniforms) {
-        if (!material.HasProperty(uniform)) {
+    for (const Uniform& uniform : _uniforms) {
+        if (!material.HasProperty(uniform.Name)) {
             continue;
         }
-        if (type == GL_FLOAT) {
-            Set(uniform, material.GetFloat(uniform));
-        } else if (type == GL_FLOAT_VEC4) {
-            const Color colour = material.GetColor(uniform);
-            Set(uniform, colour == Color::clear()
-                             ? material.GetVector(uniform)
-                             : Vector4(colour.r, colour.g, colour.b, colour.a));
+        if (uniform.Type == GL_FLOAT) {
+            Set(uniform.Name, material.GetFloat(uniform.Name));
+        } else if (uniform.Type == GL_FLOAT_VEC4 && uniform.Size > 1) {
+            const std::span<const Vector4> values = material.GetVectorArray(uniform.Name);
+            const auto count = std::min<GLsizei>(uniform.Size, static_cast<GLsizei>(values.size()));
+            static_assert(sizeof(Vector4) == 4 * sizeof(float));
+            if (count > 0) {
+                glUniform4fv(Location(uniform.Name), count, &values.front().x);
+            }
+        } else if (uniform.Type == GL_FLOAT_VEC4) {
+            const Color colour = material.GetColor(uniform.Name);
+            Set(uniform.Name, colour == Color::clear()
+                                  ? material.GetVector(uniform.Name)
+                                  : Vector4(colour.r, colour.g, colour.b, colour.a));
         }
     }
+}
+
+bool GlShaderProgram::HasUniform(std::string_view uniform) const {
+    return std::ranges::any_of(_uniforms,
+                               [uniform](const Uniform& each) { return each.Name == uniform; });
 }
 
 GLint GlShaderProgram::Location(const std::string& uniform) {

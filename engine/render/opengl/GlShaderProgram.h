@@ -35,16 +35,24 @@ public:
     void Set(const std::string& uniform, const Vector4& value);
     void Set(const std::string& uniform, const Color& value);
     void Set(const std::string& uniform, const Matrix4x4& value);
-    // Sets each float and vec4 uniform that `material` has a property of the same name for
-    // (a vec4 takes the colour or, failing that, the vector).
+    // Sets each float, vec4 and vec4-array uniform that `material` has a property of the same
+    // name for (a vec4 takes the colour or, failing that, the vector; an array as many of the
+    // material's vectors as both have).
     void SetMaterialProperties(const Material& material);
+    bool HasUniform(std::string_view uniform) const;
 
 private:
     std::string _name;
     GlProgram _program;
     std::unordered_map<std::string, GLint> _locations;
-    // The active uniforms' names and types, read once after linking.
-    std::vector<std::pair<std::string, GLenum>> _uniforms;
+    struct Uniform {
+        // An array's name without its "[0]".
+        std::string Name;
+        GLenum Type;
+        GLint Size;
+    };
+    // The active uniforms, read once after linking.
+    std::vector<Uniform> _uniforms;
 };
 
 }  // namespace mm

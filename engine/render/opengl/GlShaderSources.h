@@ -122,14 +122,26 @@ void main() {
 )";
 
 // Image-effect fragment shaders get the source as _MainTex with _MainTex_TexelSize
-// (1 / width, 1 / height, width, height), the pass number as _Pass and the material's
-// properties as uniforms of the same names.
+// (1 / width, 1 / height, width, height), the pass number as _Pass (declared before this
+// header: a constant in each pass's own program of a Shader asset, so that a driver without
+// real branching runs one pass's code only; a uniform for shaders known by name) and the
+// material's
+// properties as uniforms of the same names (render textures as samplers). Inside a camera's
+// effects they also get that camera's depth buffer as _CameraDepthTexture, its clip planes as
+// _ProjectionParams (1, near, far, 1 / far) and the scene's fog (applyFog, after Fog).
 inline constexpr std::string_view BlitFragmentHeader = R"(
 in vec2 uv;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
-uniform int _Pass;
+uniform sampler2D _CameraDepthTexture;
+uniform vec4 _ProjectionParams;
 out vec4 fragColor;
+// The distance in front of the camera of a value of its depth buffer.
+float linearEyeDepth(float depth) {
+    float near = _ProjectionParams.y;
+    float far = _ProjectionParams.z;
+    return 2.0 * near * far / (far + near - (depth * 2.0 - 1.0) * (far - near));
+}
 )";
 
 inline constexpr std::string_view CopyFragment = R"(

@@ -1,8 +1,21 @@
 #include "game/ads/relay/BannerRelayAd.h"
 
+#include <memory>
+
+#include "engine/loop/Engine.h"
 #include "engine/platform/AdSdk.h"
+#include "engine/platform/BannerView.h"
 
 namespace mm::game {
+
+namespace {
+
+// One view on the screen for all banner objects of the engine.
+struct BannerState {
+    std::shared_ptr<BannerView> View;
+};
+
+}  // namespace
 
 BannerRelayAd::BannerRelayAd(float timeout) : RelayAd(timeout) {
     StartFormat(AdFormat::Banner, &InitializeAndLoad);
@@ -18,15 +31,16 @@ FrameTask BannerRelayAd::ShowOnce(std::shared_ptr<BannerRelayAd> banner) {
 }
 
 void BannerRelayAd::InitializeAndLoad() {
-    if (s_bannerView) {
-        s_bannerView->Destroy();
-        s_bannerView.reset();
+    std::shared_ptr<BannerView>& view = Engine::Current().Local<BannerState>().View;
+    if (view) {
+        view->Destroy();
+        view.reset();
     }
     if (!Sdk().IsInitialized()) {
         return;
     }
-    s_bannerView = Sdk().CreateBannerView(BannerSize::Standard(), BannerPosition::BottomCenter);
-    s_bannerView->Load();
+    view = Sdk().CreateBannerView(BannerSize::Standard(), BannerPosition::BottomCenter);
+    view->Load();
 }
 
 }  // namespace mm::game

@@ -5,10 +5,6 @@
 #include "game/ads/IBannerAd.h"
 #include "game/ads/relay/RelayAd.h"
 
-namespace mm {
-class BannerView;
-}
-
 namespace mm::game {
 
 // The SDK's banner view at the bottom centre, which the SDK shows once it has loaded. Always
@@ -24,8 +20,6 @@ public:
                    Callback failedCallback) override;
     void Destroy() override { InitializeAndLoad(); }
 
-    static void Reset() { s_bannerView.reset(); }
-
 protected:
     void ShowCore() override { Receive(AdFormat::Banner); }
 
@@ -33,8 +27,6 @@ private:
     static FrameTask ShowOnce(std::shared_ptr<BannerRelayAd> banner);
     // The view before goes; a new one is made and loaded, unless the SDK failed to initialise.
     static void InitializeAndLoad();
-
-    static inline std::shared_ptr<BannerView> s_bannerView;
 };
 
 }  // namespace mm::game

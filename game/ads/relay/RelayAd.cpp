@@ -2,15 +2,31 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
+#include "engine/loop/Engine.h"
 #include "engine/platform/AdSdk.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/application/PrivacySettings.h"
 
 namespace mm::game {
 
+namespace {
+
+struct RelayState {
+    bool SdkStarted = false;
+    std::set<AdFormat> FormatsStarted;
+};
+
+RelayState& State() {
+    return Engine::Current().Local<RelayState>();
+}
+
+}  // namespace
+
 RelayAd::RelayAd(float timeout) : Ad(timeout), _providerName(s_provider) {
-    if (!s_sdkStarted) {
-        s_sdkStarted = true;
+    if (!State().SdkStarted) {
+        State().SdkStarted = true;
         StartSdk();
     }
 }
@@ -41,17 +57,12 @@ void RelayAd::CallbackHandler(AdEvent event, const AdError& error) {
     }
 }
 
-void RelayAd::Reset() {
-    s_sdkStarted = false;
-    s_formatsStarted.clear();
-}
-
 AdSdk& RelayAd::Sdk() {
     return PlatformServices::Instance().Ads();
 }
 
 void RelayAd::StartFormat(AdFormat format, void (*initializeAndLoad)()) {
-    if (!s_formatsStarted.insert(format).second) {
+    if (!State().FormatsStarted.insert(format).second) {
         return;
     }
     if (Sdk().IsInitialized()) {

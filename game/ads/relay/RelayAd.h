@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,9 +15,9 @@ class AdSdk;
 namespace mm::game {
 
 // The advert objects of the "RelayAds" network, thin adapters around the ad SDK's three
-// adverts. The first one made initialises the SDK, with the player's advert consent; each
-// format loads once the SDK is initialised. The SDK's events for the advert being shown become
-// its Result.
+// adverts. The first one made in an engine's life initialises the SDK, with the player's advert
+// consent; each format loads once the SDK is initialised. The SDK's events for the advert being
+// shown become its Result.
 class RelayAd : public Ad {
 public:
     static constexpr std::string_view Version = "4.8.10";
@@ -34,14 +33,11 @@ public:
     // reward, what follows ("Closed", a failed reload) leaves it Finished.
     void CallbackHandler(AdEvent event, const AdError& error);
 
-    // Forgets that the SDK and the formats were started, for a new ad SDK.
-    static void Reset();
-
 protected:
     explicit RelayAd(float timeout);
 
     static AdSdk& Sdk();
-    // Once per process for each format: `initializeAndLoad` now when the SDK is initialised,
+    // Once per engine for each format: `initializeAndLoad` now when the SDK is initialised,
     // else when it has initialised successfully.
     static void StartFormat(AdFormat format, void (*initializeAndLoad)());
     // Makes this advert the receiver of the format's events.
@@ -51,8 +47,6 @@ private:
     static void StartSdk();
 
     static constexpr const char* s_provider = "RelayAd";
-    static inline bool s_sdkStarted = false;
-    static inline std::set<AdFormat> s_formatsStarted;
 
     std::string _providerName;
 };

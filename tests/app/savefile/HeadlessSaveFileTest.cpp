@@ -20,9 +20,9 @@ constexpr const char* DeviceId = "test";
 class HeadlessSaveFileTest : public testing::Test {
 protected:
     int Run() const {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
-                                    " --headless --data-dir " + _data.Path().string() +
-                                    " --device-id " + DeviceId + " --frames 3 > /dev/null 2>&1";
+        const std::string command = std::string(MM_EXECUTABLE) + " --headless --data-dir " +
+                                    _data.Path().string() + " --device-id " + DeviceId +
+                                    " --frames 3 > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -47,7 +47,7 @@ TEST_F(HeadlessSaveFileTest, AFirstStartWritesTheFirstLevelAndSignsIn) {
     ASSERT_TRUE(saved.Load());
     EXPECT_EQ(saved.Data(), (UserDataDal{0, 0, {StageDal{"Forrest", {0}}}}));
     // The sign-in completes through the frames' main-thread queue.
-    EXPECT_NE(LogText().find("SocialHelper.IsAuthenticated = true"), std::string::npos)
+    EXPECT_NE(LogText().find("SocialHelper.IsAuthenticated = True"), std::string::npos)
         << LogText();
 }
 

@@ -93,6 +93,14 @@ TEST_F(LeaderboardServiceTest, SignedOutReportsAndLoadsDoNothing) {
 
     auto signedIn = SignedIn();
     EXPECT_TRUE(Load(*signedIn).empty()) << "the refused report stored nothing";
+
+    ASSERT_TRUE(Report(*signedIn, 300));
+    signedIn->SignOut();
+    EXPECT_FALSE(signedIn->IsAuthenticated());
+    EXPECT_FALSE(Report(*signedIn, 400));
+    EXPECT_FALSE(signedIn->ShowLeaderboardUi());
+    signedIn->Authenticate(nullptr);
+    EXPECT_EQ(Load(*signedIn).front().value, 300) << "signed in again, the board is as it was";
 }
 
 TEST_F(LeaderboardServiceTest, BoardKeepsEachPlayersBestAcrossRestarts) {

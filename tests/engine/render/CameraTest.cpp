@@ -29,6 +29,21 @@ TEST_F(CameraTest, ProjectsAheadToTheCentreRightToTheRightAndUpToTheTop) {
     ExpectNear(camera.WorldToScreenPoint({10 * 540.0f / 960.0f, 0, 10}), {540, 480, 10});
 }
 
+TEST_F(CameraTest, FrustumCornersGoRoundFromTheBottomLeftInTheCamerasOwnSpace) {
+    Camera& camera = _world.AddCamera({3, 2, -7});
+    camera.GetTransform().SetRotation(Quaternion::Euler(10, 70, 0));  // ignored: own space
+    camera.SetFieldOfView(90.0f);
+    const float a = 540.0f / 960.0f;
+    const auto whole = camera.CalculateFrustumCorners({0, 0, 1, 1}, 10.0f);
+    ExpectNear(whole[0], {-10 * a, -10, 10});
+    ExpectNear(whole[1], {-10 * a, 10, 10});
+    ExpectNear(whole[2], {10 * a, 10, 10});
+    ExpectNear(whole[3], {10 * a, -10, 10});
+    const auto upperRight = camera.CalculateFrustumCorners({0.5f, 0.5f, 0.5f, 0.5f}, 10.0f);
+    ExpectNear(upperRight[0], {0, 0, 10});
+    ExpectNear(upperRight[2], {10 * a, 10, 10});
+}
+
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTripForATurnedCameraWithAViewport) {
     Camera& camera = _world.AddCamera({3, 2, -7});
     camera.GetTransform().SetRotation(Quaternion::Euler(15, -40, 5));

@@ -14,6 +14,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -81,13 +82,21 @@ TEST_F(RenderAssetsTest, BadAssetFilesNameFileAndField) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"Materials/Bad.json", R"({"floats": {"_Glossiness": "high"}})", "floats._Glossiness"},
         {"Materials/Bad.json", R"({"glow": 1})", "glow"},
+        {"Shaders/Bad.json", R"({"fragment": "Bad.frag", "passes": []})", "passes"},
+        {"Shaders/Bad.json", R"({"fragment": "Bad.frag", "passes": [{"blend": "Multiply"}]})",
+         "passes[0].blend"},
+        {"Shaders/Bad.json", R"({"fragment": "../Secret.frag"})", "fragment"},
     };
     for (const auto& [file, text, field] : cases) {
         Write(file, text);
         AssetStore fresh(_directory.Path());
         RegisterRenderAssets(fresh);
         try {
-            (void)fresh.Get<Material>("Bad");
+            if (file.starts_with("Shaders")) {
+                (void)fresh.Get<Shader>("Bad");
+            } else {
+                (void)fresh.Get<Material>("Bad");
+            }
             if (!field.empty()) {
                 ADD_FAILURE() << "no error for " << text;
             }
@@ -96,6 +105,32 @@ TEST_F(RenderAssetsTest, BadAssetFilesNameFileAndField) {
             EXPECT_EQ(e.Field(), field) << text << "\n" << e.what();
         }
     }
+}
+
+TEST_F(RenderAssetsTest, ShaderFilesNameTheirPassesAndTheFragmentBesideThem) {
+    Write("Shaders/Glow.json", R"({"fragment": "Glow.frag",
+        "passes": [{"name": "Down"}, {"name": "Up", "blend": "Additive"}]})");
+    Write("Shaders/Glow.frag", "void main() { fragColor = vec4(1.0); }");
+    Write("Shaders/Plain.json", R"({"fragment": "Glow.frag"})");
+    auto glow = _assets.Get<Shader>("Glow");
+    EXPECT_EQ(glow->Name(), "Glow");
+    EXPECT_EQ(glow->FragmentSource(), "void main() { fragColor = vec4(1.0); }");
+    ASSERT_EQ(glow->PassCount(), 2);
+    EXPECT_EQ(glow->Passes()[0].Blend, ShaderBlend::Replace);
+    EXPECT_EQ(glow->Passes()[1].Name, "Up");
+    EXPECT_EQ(glow->Passes()[1].Blend, ShaderBlend::Additive);
+    EXPECT_EQ(_assets.Get<Shader>("Plain")->PassCount(), 1);
+    Write("Shaders/Lost.json", R"({"fragment": "Lost.frag"})");
+    try {
+        (void)_assets.Get<Shader>("Lost");
+        ADD_FAILURE() << "a missing fragment file loads";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(e.File(), "Shaders/Lost.frag");
+    }
+
+    const Material material(glow);
+    EXPECT_EQ(material.Shader(), "Glow");
+    EXPECT_EQ(material.ImageShader(), glow);
 }
 
 TEST_F(RenderAssetsTest, RenderersShareMaterialsUntilOneAsksForItsOwn) {

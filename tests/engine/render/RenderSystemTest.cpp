@@ -10,7 +10,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -263,6 +265,24 @@ TEST_F(RenderSystemTest, ImageEffectsChainFromAnOffscreenPictureToTheCamerasTarg
     EXPECT_EQ(_backend->Blits(), 2);
 }
 
+TEST_F(RenderSystemTest, ACameraThatAllowsHdrGivesItsEffectsHalfFloatPictures) {
+    Camera& camera = _world->AddCamera();
+    auto& first = camera.GetSceneObject().AddComponent<RecordingEffect>();
+    auto& second = camera.GetSceneObject().AddComponent<RecordingEffect>();
+    const std::pair<bool, RenderTextureFormat> cases[] = {{false, RenderTextureFormat::Rgba8},
+                                                          {true, RenderTextureFormat::RgbaHalf}};
+    for (const auto& [hdr, format] : cases) {
+        camera.SetAllowHdr(hdr);
+        first.Sources.clear();
+        second.Sources.clear();
+        Frame();
+        ASSERT_EQ(second.Sources.size(), 1u);
+        EXPECT_EQ(first.Sources[0]->Format(), format);
+        EXPECT_EQ(second.Sources[0]->Format(), format) << "between effects too";
+        EXPECT_TRUE(first.Sources[0]->HasDepth());
+    }
+}
+
 TEST_F(RenderSystemTest, AFailingEffectIsLoggedAndThePictureStillArrives) {
     Log::SetConsoleEnabled(false);
     int exceptions = 0;
@@ -277,6 +297,72 @@ TEST_F(RenderSystemTest, AFailingEffectIsLoggedAndThePictureStillArrives) {
     Log::SetConsoleEnabled(true);
     EXPECT_EQ(exceptions, 1);
     EXPECT_EQ(_backend->Blits(), 1);
+}
+
+TEST_F(RenderSystemTest, QualityLevelsDecideEffectsAndTheSizeACameraDrawsAt) {
+    struct Case {
+        const char* Level;
+        CameraClearFlags Clear;
+        int EffectCalls;
+        int DrawnWidth;  // 0: straight into the screen
+        int Blits;
+    };
+    const Case cases[] = {
+        {"High", CameraClearFlags::SolidColor, 1, 540, 1},
+        {"Medium", CameraClearFlags::SolidColor, 0, 0, 0},
+        {"Low", CameraClearFlags::SolidColor, 0, 270, 1},
+        {"Low", CameraClearFlags::Depth, 0, 0, 0},  // draws over what is there: at full size
+    };
+    Camera& camera = _world->AddCamera();
+    auto& effect = camera.GetSceneObject().AddComponent<RecordingEffect>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Level) + (c.Clear == CameraClearFlags::Depth ? " depth" : ""));
+        QualitySettings::SetQualityLevel(*QualitySettings::Find(c.Level));
+        camera.SetClearFlags(c.Clear);
+        effect.Sources.clear();
+        Frame();
+        QualitySettings::SetQualityLevel(QualitySettings::DefaultLevel);
+        EXPECT_EQ(static_cast<int>(effect.Sources.size()), c.EffectCalls);
+        ASSERT_EQ(_backend->Passes().size(), 1u);
+        const auto& pass = _backend->Passes()[0];
+        EXPECT_EQ(pass.TargetId != 0 ? static_cast<int>(pass.Viewport.width) : 0, c.DrawnWidth);
+        ASSERT_EQ(_backend->Blits(), c.Blits);
+        if (c.Blits == 1) {
+            const auto& blit = _backend->BlitRecords()[0];
+            EXPECT_EQ(blit.SourceId, pass.TargetId);
+            EXPECT_EQ(blit.DestinationId, 0u);
+            EXPECT_EQ(blit.Viewport.width, 540.0f) << "into the camera's viewport";
+        }
+    }
+}
+
+// Blits once through a material made from a shader of three passes.
+class PassesEffect : public ImageEffect {
+public:
+    void OnRenderImage(RenderTexture& source, RenderTexture* destination) override {
+        Graphics::Blit(source, destination, &Surface, Pass);
+    }
+    Material Surface{std::make_shared<Shader>(
+        "Three", "", std::vector<Shader::Pass>{{"A"}, {"B"}, {"C", ShaderBlend::Additive}})};
+    int Pass = -1;
+};
+
+TEST_F(RenderSystemTest, AShadersPassesAreDrawnOneByOneAndAPassItLacksIsRefused) {
+    Log::SetConsoleEnabled(false);
+    Camera& camera = _world->AddCamera();
+    auto& effect = camera.GetSceneObject().AddComponent<PassesEffect>();
+    Frame();
+    ASSERT_EQ(_backend->Blits(), 3);
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_EQ(_backend->BlitRecords()[pass].Pass, pass);
+        EXPECT_EQ(_backend->BlitRecords()[pass].Shader, "Three");
+        EXPECT_TRUE(_backend->BlitRecords()[pass].HasCamera);
+    }
+    effect.Pass = 3;
+    Frame();
+    Log::SetConsoleEnabled(true);
+    ASSERT_EQ(_backend->Blits(), 1) << "the refused pass is logged and the picture copied";
+    EXPECT_EQ(_backend->BlitRecords()[0].Shader, "");
 }
 
 TEST_F(RenderSystemTest, TheNullBackendWritesNoScreenshot) {

@@ -187,6 +187,20 @@ TEST_F(FrameTaskTest, StaleHandleStopsNothing) {
     EXPECT_THAT(journal, ElementsAre("done", "step 0", "step 1", "done"));
 }
 
+TEST_F(FrameTaskTest, AHandleReadsAsRunningUntilItsTaskEndsOrIsStopped) {
+    const TaskHandle finished = host.StartFrameTask(Steps(&journal, 0));
+    const TaskHandle twoSteps = host.StartFrameTask(Steps(&journal, 2));
+    const TaskHandle stopped = host.StartFrameTask(Steps(&journal, 2));
+    host.StopFrameTask(stopped);
+    EXPECT_FALSE(host.IsFrameTaskRunning(finished));
+    EXPECT_FALSE(host.IsFrameTaskRunning(stopped));
+    EXPECT_FALSE(host.IsFrameTaskRunning(TaskHandle{}));
+    runner.Step();
+    EXPECT_TRUE(host.IsFrameTaskRunning(twoSteps));
+    runner.Step();
+    EXPECT_FALSE(host.IsFrameTaskRunning(twoSteps));
+}
+
 TEST_F(FrameTaskTest, StartingOnAnInactiveComponentLogsAndStartsNothing) {
     LogCapture log;
     host.SetEnabled(false);

@@ -30,7 +30,7 @@ class TaskHost final : public Component {};
 // The desktop services over a temporary folder, a stepped frame loop of 64 frames a second (a
 // frame time that sums without rounding) with the ad SDK's system, and the game's audio
 // controller with its five tracks. Remote settings are written with WriteRemoteConfig before
-// Start; the ad layer's statics are reset at both ends.
+// Start; the ad layer's state goes with the fixture's engine.
 class AdsFixture : public ::testing::Test {
 private:
     static FrameTask Marked(FrameTask task, std::shared_ptr<bool> ended) {
@@ -43,11 +43,9 @@ protected:
 
     AdsFixture() {
         Log::SetConsoleEnabled(false);
-        game::AdManager::Reset();
         std::filesystem::create_directories(DataPath());
     }
     ~AdsFixture() override {
-        game::AdManager::Reset();
         PlatformServices::Uninstall();
         Log::SetConsoleEnabled(true);
     }

@@ -324,8 +324,8 @@ TEST(ApplicationModelSignInTest, ReconcilesTheLocalBestWithTheOnlineOne) {
 TEST_F(ApplicationModelTest, SignInAnswersAndLogsTheServiceState) {
     const test::LogRecorder log;
     Start();
-    EXPECT_TRUE(log.Contains(LogKind::Info, "SocialHelper.IsSupported = true"));
-    EXPECT_TRUE(log.Contains(LogKind::Info, "SocialHelper.IsAuthenticated = true"));
+    EXPECT_TRUE(log.Contains(LogKind::Info, "SocialHelper.IsSupported = True"));
+    EXPECT_TRUE(log.Contains(LogKind::Info, "SocialHelper.IsAuthenticated = True"));
 
     std::vector<std::pair<bool, std::string>> answers;
     ApplicationModel::AuthenticateUser([&answers](bool success, const std::string& message) {

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 #include "tests/game/presentation/TemplateWorld.h"
 
 namespace mm::game {

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRegistration.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 
 namespace mm::game {
 namespace {
@@ -163,11 +163,14 @@ TEST_F(PopUpsTest, NotificationsRunOnRealTimeWhileTheGameIsPaused) {
     runner.Step();
     EXPECT_NEAR(SecondsUntil([] { return PopUps::Showing() == nullptr; }), 2.0, 0.05);
 
+    EXPECT_FALSE(indicatorText->Enabled()) << "no text before the first reward";
     PopUps::ShowCollected("+10");
     runner.Step();
     const auto* particle = indicator->GetComponent<ParticleSystem>();
     EXPECT_TRUE(particle->IsPlaying());
+    EXPECT_TRUE(indicatorText->Enabled());
     EXPECT_NEAR(SecondsUntil([&] { return !particle->IsPlaying(); }), IndicatorLifetime, 0.05);
+    EXPECT_FALSE(indicatorText->Enabled()) << "the text goes with the particles";
     Time::SetTimeScale(1);
 }
 

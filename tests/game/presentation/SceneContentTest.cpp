@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/PopUps.h"
+#include "game/presentation/popups/PopUps.h"
 #include "game/run/HitBar.h"
+#include "tests/engine/platform/LogRecorder.h"
 #include "tests/game/presentation/TemplateWorld.h"
 
 namespace mm::game {
@@ -49,6 +51,21 @@ TEST_F(SceneContentTest, ThePopUpsShowTheComboTextAndTheSnapPicture) {
                      ->Enabled());
     EXPECT_TRUE(runner.RunUntil([] { return PopUps::Showing() == nullptr; }, 300));
     EXPECT_TRUE(runner.RunUntil([&] { return !gameOver->IsShown(); }, 60));
+}
+
+// Each menu finds every part it names: a missing or doubled one would be logged as it is made.
+TEST_F(SceneContentTest, ThePlayScenesMenusFindTheirParts) {
+    test::LogRecorder log;
+    for (const char* name : {"Models/UI/GoalIntro", "Models/UI/RunView", "Models/UI/ScoreMenu",
+                             "Models/UI/GameOverMenu"}) {
+        SCOPED_TRACE(name);
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        Instantiate(*world.assets.Get<JsonTemplate>(name), &canvas.GetTransform());
+        runner.Step();
+        EXPECT_EQ(log.Count(LogKind::Exception), 0u);
+        EXPECT_EQ(log.Count(LogKind::Error), 0u);
+    }
 }
 
 TEST_F(SceneContentTest, TheHeadsUpDisplaysHitBarReachesOneHundred) {

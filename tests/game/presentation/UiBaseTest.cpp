@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/input/OrientationListener.h"
 #include "game/input/PinchListener.h"
+#include "game/input/SwipeListener.h"
 #include "game/input/UiCamera.h"
 #include "game/presentation/UiBase.h"
 #include "tests/game/input/DeviceInput.h"
@@ -57,6 +58,12 @@ protected:
             handler.SetActive(false);
             SceneObject::Create("Canvas").AddComponent<Canvas>();
         });
+        // A swipe area of its own, nested as the play scenes hold it.
+        scenes.RegisterScene("C", [](Scene&) {
+            SceneObject& play = SceneObject::Create("Play");
+            play.AddComponent<SceneController>();
+            SceneObject::Create("SwipeArea", &play.GetTransform()).AddComponent<SwipeListener>();
+        });
     }
 
     void Load(const std::string& name) {
@@ -95,6 +102,17 @@ TEST_F(UiBaseTest, EachLoadedSceneBringsItsHandlersAndTheOldOnesGo) {
     EXPECT_TRUE(Registered(FindHandler("HandlerA")));
     EXPECT_EQ(PinchHandlers(), 1u);
     EXPECT_EQ(UiCamera::Camera(), kept) << "the new copy removed itself and left the camera";
+}
+
+// Dropping the handlers of a scene that had no swipe listener makes none, which would outlive
+// the scene and push out the next scene's own (with the swipe area it sits on).
+TEST_F(UiBaseTest, ASceneKeepsItsOwnSwipeListenerAfterALoad) {
+    Load("A");
+    Load("C");
+    const SceneObject* play = SceneManager::Current().ActiveScene().GetRootObjects().front();
+    ASSERT_EQ(play->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(SwipeListener::Existing(),
+              play->GetTransform().GetChild(0).GetSceneObject().GetComponent<SwipeListener>());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/ui/Text.h"
 #include "game/application/ILevelPreset.h"
 #include "game/application/IStagePreset.h"
 #include "game/application/IStoryPreset.h"
@@ -24,6 +26,7 @@
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
 #include "game/labyrinth/TemplateStore.h"
+#include "game/presentation/popups/PopUps.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"
 #include "game/run/MouseTrapHammerBehavior.h"
@@ -107,6 +110,20 @@ protected:
                 std::make_shared<AudioClip>(name, 1, 8000, std::vector<std::int16_t>(8000, 1000)));
         }
         audio = &object.AddComponent<AudioController>();
+    }
+
+    // The scene's pop-up manager with the indicator of the combo reward; its text.
+    static const Text& MakeCollectIndicator() {
+        auto& popUps = SceneObject::Create("PopUps");
+        auto object = SceneObject::CreateDetached("CollectIndicator");
+        auto& particle = object->AddComponent<ParticleSystem>();
+        particle.SetPlayOnAwake(false);
+        particle.SetStartLifetime(0.5f);
+        auto& text = SceneObject::Create("Indicator", &object->GetTransform()).AddComponent<Text>();
+        object->AddComponent<CollectIndicator>().Indicator = &text;
+        popUps.AddChild(std::move(object));
+        popUps.AddComponent<PopUps>();
+        return text;
     }
 
     void Write(const std::string& folder, const nlohmann::json& tree) {
@@ -211,11 +228,16 @@ TEST_F(RunControllerTest, AStartBuildsTheRunwayAndStartsMouseCameraAndClock) {
 }
 
 TEST_F(RunControllerTest, EveryFifthCoinScoresTheComboAndTheWhoopRises) {
+    const Text& indicator = MakeCollectIndicator();
     std::vector<int> points;
-    std::vector<std::string> messages;
+    std::vector<std::string> shown;
+    // The texts the indicator shows, one after the other.
+    auto watch = [&] {
+        if (!indicator.GetText().empty() && (shown.empty() || shown.back() != indicator.GetText())) {
+            shown.push_back(indicator.GetText());
+        }
+    };
     controller->OnCollect.AddListener([&](int p) { points.push_back(p); });
-    controller->OnCollectedMessage.AddListener(
-        [&](const std::string& m) { messages.push_back(m); });
     controller->StartLevel(story, 0);
     auto& multiplier = LooseCoin<CoinMultiplier>();
     TakeCoin(multiplier);
@@ -223,9 +245,15 @@ TEST_F(RunControllerTest, EveryFifthCoinScoresTheComboAndTheWhoopRises) {
     for (int i = 0; i < 10; ++i) {
         TakeCoin(LooseCoin());
         pitches.push_back(audio->Whoop().Pitch());
+        runner.Step();
+        watch();
     }
     EXPECT_EQ(points, (std::vector<int>{6, 2, 2, 2, 5, 2, 2, 2, 2, 10, 2}));
-    EXPECT_EQ(messages, (std::vector<std::string>{"+5", "+10"}));
+    for (int frame = 0; frame < 120 && shown.size() < 2; ++frame) {
+        runner.Step();
+        watch();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"+5", "+10"}));
     EXPECT_FLOAT_EQ(pitches.front(), 1.0f);
     EXPECT_FLOAT_EQ(pitches[4], 1.2f);
     EXPECT_FLOAT_EQ(pitches.back(), 1.45f);

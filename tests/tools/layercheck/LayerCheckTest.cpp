@@ -200,11 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              {"app/Spinner.h:3: Spinner is a component: what acts in a scene belongs in game/, "
               "app/ only sets up and runs the engine"}},
-        Case{"ComponentInAppAllowed",
-             [](Files& f) { f["app/Spinner.h"] = "class Spinner : public Component {};\n"; },
-             {"--allow-app-components"},
-             0,
-             {}},
+        // The rules have no exceptions: an option is a wrong call.
+        Case{"AnyOption", [](Files&) {}, {"--allow-app-components"}, 2, {}},
         Case{"NoCMakeFile", [](Files& f) { f.erase(kLinks); }, {}, 2, {}},
         Case{"UnclosedCommand",
              [](Files& f) { f[kLinks] += "mm_module(game_more game/more\n"; },

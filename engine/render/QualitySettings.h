@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/render/QualityLevel.h"
+
+namespace mm {
+
+// The render quality levels, cheapest first, and the one in use for the process:
+//   "Low"    the 3D scene at half resolution, no image effects;
+//   "Medium" full resolution, no image effects;
+//   "High"   full resolution with the cameras' image effects (the default).
+// A change takes effect with the next camera drawn. None of the levels changes the window or
+// its buffers, so there is no costly part of a change to put off.
+class QualitySettings {
+public:
+    static constexpr int DefaultLevel = 2;
+
+    static std::span<const QualityLevel> Levels();
+    static int GetQualityLevel() { return s_level; }
+    static const QualityLevel& Current() { return Levels()[s_level]; }
+    // Throws std::out_of_range for an index that is not a level.
+    static void SetQualityLevel(int index);
+    // The level of that name, compared without regard to case.
+    static std::optional<int> Find(std::string_view name);
+
+private:
+    static inline int s_level = DefaultLevel;
+};
+
+}  // namespace mm
