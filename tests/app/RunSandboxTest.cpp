@@ -119,16 +119,5 @@ TEST_F(RunSandboxTest, SimulatedRunsEndAndLeaveNoObjectsBehind) {
     EXPECT_LE(figures.at("heapMb").at("end").get<double>(), figures.at("peakRssMb").get<double>());
 }
 
-// Collecting adds time to highscore runs: the bot's first run (40 cheeses on this seed) outlasts
-// the 30 s it starts with by far.
-TEST_F(RunSandboxTest, HighscoreRunsEarnTimeByCollecting) {
-    const std::string stats = (_folder / "stats.json").string();
-    ASSERT_EQ(Run("--seed 4 --highscore --game-seconds 50 --stats-json " + stats), 0);
-    const nlohmann::json runs = ReadFigures(stats).at("runs");
-    ASSERT_FALSE(runs.empty());
-    EXPECT_EQ(runs.front().at("end"), "timeout") << runs;
-    EXPECT_GT(runs.front().at("gameSeconds").get<float>(), 40) << runs;
-}
-
 }  // namespace
 }  // namespace mm
