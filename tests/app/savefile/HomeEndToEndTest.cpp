@@ -89,7 +89,7 @@ TEST(HomeEndToEndTest, AFirstStartAcceptsTheTermsPlaysLevelOneAndKeepsItsScore) 
             "ASAN_OPTIONS=detect_leaks=0 MESA_GL_VERSION_OVERRIDE=3.3 "
             "MESA_GLSL_VERSION_OVERRIDE=330 ") +
         (xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " : "SDL_VIDEODRIVER=offscreen ") +
-        MM_EXECUTABLE + " --window 270x480 --stepped --autoplay --seconds " +
+        MM_EXECUTABLE + " --window 270x480 --simulated-clock --autoplay --seconds " +
         std::to_string(SessionOver + 10) + " --data-dir '" + data.string() + "' --device-id " +
         DeviceId + " --input-script '" + script.string() + "' --screenshot '" + shot.string() +
         "' > '" + (folder.Path() / "output.txt").string() + "' 2>&1";
