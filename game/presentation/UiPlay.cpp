@@ -6,8 +6,6 @@
 #include <typeindex>
 #include <utility>
 
-#include "engine/loop/Application.h"
-#include "engine/loop/Time.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/PlayModel.h"
@@ -19,7 +17,6 @@
 #include "game/audio/AudioController.h"
 #include "game/helpers/ComponentHelper.h"
 #include "game/helpers/SceneParts.h"
-#include "game/localization/LocalizationManager.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/Colors.h"
 #include "game/presentation/GameOverMenu.h"
@@ -29,7 +26,6 @@
 #include "game/presentation/MenuHelper.h"
 #include "game/presentation/RunView.h"
 #include "game/presentation/ScoreMenu.h"
-#include "game/presentation/popups/PopUps.h"
 #include "game/run/RunController.h"
 
 namespace mm::game {
@@ -138,7 +134,7 @@ void UiPlay::wireListeners() {
     });
     _scoreMenu->CompletedButton().OnClick().AddListener([self] {
         if (self) {
-            self->start(ToHomeScene(self));
+            self->start(MenuHelper::ToHomeScene(self->_menuController, self->_backHomeAd, ""));
         }
     });
     const std::shared_ptr<const ILevelPreset> preset = level();
@@ -308,7 +304,7 @@ void UiPlay::showFinalScore(int total, bool completed) {
     audio.Slam().Play();
     ActionBar::AnimateBack(true);
     const Ref<UiPlay> self(this);
-    setReturn([self] {
+    _return.Set([self] {
         return nextSession(self, self->ToRunView(),
                            AdManager::Show(self->_nextSessionAd, {}, {}, {}), false);
     });
@@ -321,7 +317,7 @@ FrameTask UiPlay::gameOverHandler(Ref<UiPlay> self, bool snap) {
                                               {"time", self->_runWatch.ElapsedSeconds()},
                                               {"score", self->lastTotal()}});
     co_await MenuHelper::ShowGameOver(snap, GameOverSeconds);
-    if (Application::IsDevelopmentBuild() || AdManager::IsReady(PlayModel::RewardedPlacement)) {
+    if (MenuHelper::CanOfferReward()) {
         FrameTask offer = snap ? self->ToSnapMenu() : self->ToTimeoutMenu();
         co_await offer;
     } else {
@@ -425,85 +421,16 @@ void UiPlay::collectHandler(int value) {
 
 // ---- Leaving ----
 
-FrameTask UiPlay::ToHomeScene(Ref<UiPlay> self) {
-    const auto in = [](CanvasGroup* (*area)()) { return MenuHelper::IsIn(area()); };
-    if (in(ActionBar::CurrencyGroup)) {
-        ActionBar::HideCurrency();
-    }
-    if (in(ActionBar::OptionsGroup)) {
-        ActionBar::HideOptions();
-    }
-    if (in(ActionBar::BackGroup)) {
-        ActionBar::HideBack();
-    }
-    while (in(ActionBar::OptionsGroup) && in(ActionBar::CurrencyGroup) &&
-           in(ActionBar::BackGroup)) {
-        co_await WaitForNextFrame{};
-    }
-    if (Menu* current = self->_menuController->Current()) {
-        current->Close(true);
-        while (current->IsInteractable()) {
-            co_await WaitForNextFrame{};
-        }
-    }
-    FrameTask advert = AdManager::Show(self->_backHomeAd, {}, {}, {});
-    if (!advert.IsEmpty()) {
-        co_await advert;
-    }
-    // The home scene starts at normal speed, also when the question paused this one (whose
-    // unpause never comes, the scene being replaced).
-    ComponentHelper::Unpause();
-    Time::SetTimeScale(1);
-    AudioController::Instance().SetPitch(1);
-    // Ends with this scene.
-    co_await MenuHelper::ShowLoading("", ComponentHelper::LoadSceneAsync(HomeScene));
-}
-
 void UiPlay::onMenuChangeHandler(MenuController::MenuChangeEventArgs& arg) {
     const Ref<UiPlay> self(this);
     if (arg.Next == _gameOverMenu.Get()) {
         // Giving up the continue: the run's result is shown.
-        setReturn([self] { return showScore(self); });
+        _return.Set([self] { return showScore(self); });
     } else {
-        setReturn([self] { return backHomeMessage(self); });
+        _return.Set([self] {
+            return MenuHelper::BackHomeMessage(self->_menuController, self->_backHomeAd, "");
+        });
     }
-}
-
-void UiPlay::setReturn(std::function<FrameTask()> action) {
-    ActionBar::OnReturn = [self = Ref<UiPlay>(this), action = std::move(action)] {
-        if (!self || self->_returning) {
-            return;
-        }
-        self->_returning = true;
-        self->start(Returning(self, action()));
-    };
-}
-
-FrameTask UiPlay::Returning(Ref<UiPlay> self, FrameTask action) {
-    co_await action;
-    self->_returning = false;
-}
-
-FrameTask UiPlay::backHomeMessage(Ref<UiPlay> self) {
-    ComponentHelper::Pause();
-    auto yes = std::make_shared<bool>(false);
-    Message::MessageContent content;
-    content.Message = LocalizationManager::GetLocalizedText("Return to home menu?");
-    content.ButtonLeft = {LocalizationManager::GetLocalizedText("YES"), [yes] { *yes = true; }};
-    content.ButtonRight = {LocalizationManager::GetLocalizedText("NO"), [yes] { *yes = false; }};
-    const Ref<Message> dialog(PopUps::ShowMessage(std::move(content)));
-    if (dialog) {
-        WaitUntil shown{[dialog] { return !dialog || dialog->IsShown(); }};
-        co_await shown;
-        WaitUntil answered{[dialog] { return !dialog || !dialog->IsShown(); }};
-        co_await answered;
-    }
-    if (*yes) {
-        co_await PopUps::StopAll();
-        ApplicationModel::SetCurrentLevel(nullptr);
-        co_await ToHomeScene(self);
-    }
-    ComponentHelper::Unpause();
 }
 
 // ---- The level ----

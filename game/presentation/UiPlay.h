@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tasks/FrameTask.h"
 #include "game/presentation/MenuController.h"
+#include "game/presentation/ReturnAction.h"
 #include "game/presentation/UiBase.h"
 
 namespace mm::game {
@@ -50,7 +51,6 @@ public:
     // The time starts blinking at this many seconds left.
     static constexpr int TimeBlinksAt = 5;
     static constexpr char SceneName[] = "Play";
-    static constexpr char HomeScene[] = "Home";
 
     // A judged session, as the player played it.
     struct Session {
@@ -102,14 +102,7 @@ private:
                                  bool showHelp);
     void newRun();
     void collectHandler(int value);
-    static FrameTask ToHomeScene(Ref<UiPlay> self);
     void onMenuChangeHandler(MenuController::MenuChangeEventArgs& arg);
-    static FrameTask backHomeMessage(Ref<UiPlay> self);
-
-    // The back button's action until the next change of menu; presses while an action it
-    // started still runs are ignored.
-    void setReturn(std::function<FrameTask()> action);
-    static FrameTask Returning(Ref<UiPlay> self, FrameTask action);
 
     void spend(int runPrice);
     std::shared_ptr<const ILevelPreset> level() const;
@@ -129,7 +122,8 @@ private:
     int _reward = RewardDefault;
     Stopwatch _runWatch;
     Session _session;
-    bool _returning = false;
+    // The back button's action until the next change of menu.
+    ReturnAction _return{*this};
 };
 
 }  // namespace mm::game

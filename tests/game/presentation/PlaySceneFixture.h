@@ -50,6 +50,7 @@
 #include "game/presentation/PresentationRegistration.h"
 #include "game/presentation/RunView.h"
 #include "game/presentation/ScoreMenu.h"
+#include "game/presentation/MenuHelper.h"
 #include "game/presentation/UiPlay.h"
 #include "game/presentation/popups/PopUps.h"
 #include "game/run/RunController.h"
@@ -126,7 +127,7 @@ protected:
     void LoadScene(const std::string& scene) {
         SceneManager& scenes = SceneManager::Current();
         ASSERT_TRUE(SceneFile::Register(scenes, scene, reader));
-        scenes.RegisterScene(game::UiPlay::HomeScene, [](Scene&) {});
+        scenes.RegisterScene(game::MenuHelper::HomeScene, [](Scene&) {});
         scenes.LoadSceneAsync(scene);
         runner.Step(2);
         menus = Find<game::MenuController>();

@@ -255,7 +255,7 @@ TEST_F(UiPlayTest, APassUnlocksTheNextLevelAndTheCompletedButtonLeavesForHome) {
     RunUntil([] { return Ads().FullScreen() != nullptr; });
     EXPECT_FALSE(scoreMenu->IsInteractable()) << "the menu closes before the advert";
     CloseAdvert();
-    RunUntil([] { return SceneManager::Current().ActiveScene().Name() == UiPlay::HomeScene; });
+    RunUntil([] { return SceneManager::Current().ActiveScene().Name() == MenuHelper::HomeScene; });
     EXPECT_EQ(StoryHelper::LevelIndex(*ApplicationModel::CurrentLevel()), 1);
 }
 
@@ -304,7 +304,7 @@ TEST_F(UiPlayTest, YesToTheQuestionLeavesForHomeAtNormalSpeedAndPitch) {
     Back();
     Answer(true);
     CloseAdvert();
-    RunUntil([] { return SceneManager::Current().ActiveScene().Name() == UiPlay::HomeScene; });
+    RunUntil([] { return SceneManager::Current().ActiveScene().Name() == MenuHelper::HomeScene; });
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(AudioController::Instance().Pitch(), 1);
     EXPECT_EQ(ApplicationModel::CurrentLevel(), nullptr);
