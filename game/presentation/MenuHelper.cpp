@@ -12,7 +12,9 @@
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/ISnapMenu.h"
 #include "game/presentation/ITimeoutMenu.h"
+#include "game/presentation/RunView.h"
 #include "game/presentation/popups/PopUps.h"
+#include "game/run/RunController.h"
 
 namespace mm::game {
 
@@ -143,6 +145,29 @@ FrameTask MenuHelper::ToHomeScene(Ref<MenuController> controller, std::string ba
     AudioController::Instance().SetPitch(1);
     co_await ShowLoading(LocalizationManager::GetLocalizedText(loadingMessage),
                          ComponentHelper::LoadSceneAsync(HomeScene));
+}
+
+void MenuHelper::ForwardRunToView(RunController& run, Ref<RunView> view, int timeBlinksAt) {
+    view->SetHealthCheck([run = Ref<RunController>(&run)](float value) {
+        if (run) {
+            run->HealthCheck(value);
+        }
+    });
+    run.OnHit.AddListener([view](float value) {
+        if (view) {
+            view->AddHit(value);
+        }
+    });
+    run.OnMultiplyCountdown.AddListener([view](int secondsLeft) {
+        if (view) {
+            view->MultiplyCountdown(secondsLeft);
+        }
+    });
+    run.OnTimerProgress.AddListener([view, timeBlinksAt](int secondsLeft) {
+        if (view) {
+            view->SetTime(secondsLeft, false, secondsLeft > 0 && secondsLeft <= timeBlinksAt);
+        }
+    });
 }
 
 void MenuHelper::ResetButton(Button& button) {

@@ -13,6 +13,9 @@
 
 namespace mm::game {
 
+class RunController;
+class RunView;
+
 // What the play scenes and their menus do alike: the action bar's areas, the buttons, the
 // notifications, the changes of menu and the way home.
 class MenuHelper {
@@ -55,6 +58,10 @@ public:
     // paused or in slow motion, as nothing there would set them back.
     static FrameTask ToHomeScene(Ref<MenuController> controller, std::string backHomeAd,
                                  std::string loadingMessage);
+
+    // Forwards the run's hits, multiplier countdown and time left (blinking from
+    // `timeBlinksAt` seconds) to the view, and the view's hit-bar values to the run.
+    static void ForwardRunToView(RunController& run, Ref<RunView> view, int timeBlinksAt);
 
     // Interactable again after the click that made it not, shown at rest (a disable and enable
     // clears a pressed or highlighted look) and its animator back to "Normal".

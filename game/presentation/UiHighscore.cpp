@@ -14,13 +14,13 @@
 #include "game/application/ApplicationModel.h"
 #include "game/application/ILevelPreset.h"
 #include "game/application/IUserStory.h"
+#include "game/helpers/SceneParts.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/Colors.h"
 #include "game/presentation/GameOverMenu.h"
 #include "game/presentation/HighscoreMenu.h"
 #include "game/presentation/MenuHelper.h"
 #include "game/presentation/RunView.h"
-#include "game/helpers/SceneParts.h"
 #include "game/run/RunController.h"
 
 namespace mm::game {
@@ -98,11 +98,6 @@ FrameTask UiHighscore::StartRoutine(Ref<UiHighscore> self) {
             self->StartFrameTask(WatchAdHandler(self));
         }
     });
-    self->_runView->SetHealthCheck([run = self->RunController](float value) {
-        if (run) {
-            run->HealthCheck(value);
-        }
-    });
     self->wireRun();
     co_await NextSession(self, FrameTask{}, FrameTask{}, PlayModel::IsFirstRun());
     co_await self->_menuController->Activate(nullptr);
@@ -110,6 +105,7 @@ FrameTask UiHighscore::StartRoutine(Ref<UiHighscore> self) {
 
 void UiHighscore::wireRun() {
     game::RunController& run = *RunController;
+    MenuHelper::ForwardRunToView(run, _runView, TimeBlinksAt);
     const Ref<UiHighscore> self(this);
     run.OnSnap.AddListener([self] {
         if (self) {
@@ -121,25 +117,9 @@ void UiHighscore::wireRun() {
             self->StartFrameTask(GameOverHandler(self, false));
         }
     });
-    run.OnHit.AddListener([self](float value) {
-        if (self) {
-            self->_runView->AddHit(value);
-        }
-    });
-    run.OnMultiplyCountdown.AddListener([self](int secondsLeft) {
-        if (self) {
-            self->_runView->MultiplyCountdown(secondsLeft);
-        }
-    });
     run.OnCollect.AddListener([self](int value) {
         if (self) {
             self->collectHandler(value);
-        }
-    });
-    run.OnTimerProgress.AddListener([self](int secondsLeft) {
-        if (self) {
-            self->_runView->SetTime(secondsLeft, false,
-                                    secondsLeft > 0 && secondsLeft <= TimeBlinksAt);
         }
     });
 }

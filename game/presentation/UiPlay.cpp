@@ -148,12 +148,7 @@ void UiPlay::wireListeners() {
     });
 
     game::RunController& run = *RunController;
-    const Ref<game::RunController> runRef = RunController;
-    _runView->SetHealthCheck([runRef](float value) {
-        if (runRef) {
-            runRef->HealthCheck(value);
-        }
-    });
+    MenuHelper::ForwardRunToView(run, _runView, TimeBlinksAt);
     run.OnSnap.AddListener([self] {
         if (self) {
             self->start(gameOverHandler(self, true));
@@ -164,25 +159,9 @@ void UiPlay::wireListeners() {
             self->start(gameOverHandler(self, false));
         }
     });
-    run.OnHit.AddListener([self](float value) {
-        if (self) {
-            self->_runView->AddHit(value);
-        }
-    });
-    run.OnMultiplyCountdown.AddListener([self](int secondsLeft) {
-        if (self) {
-            self->_runView->MultiplyCountdown(secondsLeft);
-        }
-    });
     run.OnCollect.AddListener([self](int value) {
         if (self) {
             self->collectHandler(value);
-        }
-    });
-    run.OnTimerProgress.AddListener([self](int secondsLeft) {
-        if (self) {
-            self->_runView->SetTime(secondsLeft, false,
-                                    secondsLeft > 0 && secondsLeft <= TimeBlinksAt);
         }
     });
 }
