@@ -1,58 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
-#include <string>
-
-#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/GeneratorOutput.h"
 
 namespace mm {
 namespace {
 
-const std::filesystem::path kAssets = MM_ASSETS;
-
-std::string Text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
-// Every file below `root`, relative to it.
-std::set<std::string> FilesBelow(const std::filesystem::path& root) {
-    std::set<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) {
-            files.insert(std::filesystem::relative(entry.path(), root).generic_string());
-        }
-    }
-    return files;
-}
-
 TEST(Mousegen, ReproducesTheCommittedMouse) {
-    test::TemporaryDirectory out;
-    const std::string command = std::string(MM_MOUSEGEN) + " '" + out.Path().string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::set<std::string> made = FilesBelow(out.Path());
-    ASSERT_TRUE(made.contains("Models/Mouse/Mouse.json"));
-    ASSERT_TRUE(made.contains("Animations/Mouse.json"));
-    for (const std::string& name : made) {
-        const std::filesystem::path committed = kAssets / name;
-        ASSERT_TRUE(std::filesystem::exists(committed))
-            << name << " is not committed: run mousegen into assets";
-        EXPECT_EQ(Text(out.Path() / name), Text(committed))
-            << name << " differs: run mousegen into assets and commit the result";
-    }
-    // A part the generator no longer makes must not linger in the committed folders.
-    for (const char* folder : {"Meshes/Mouse", "Materials/Mouse", "Models/Mouse"}) {
-        for (const std::string& name : FilesBelow(kAssets / folder)) {
-            EXPECT_TRUE(made.contains(std::string(folder) + "/" + name))
-                << folder << "/" << name << " is committed but no longer generated";
-        }
-    }
+    const test::GeneratorOutput made(MM_MOUSEGEN);
+    ASSERT_TRUE(made.Files().contains("Models/Mouse/Mouse.json"));
+    ASSERT_TRUE(made.Files().contains("Animations/Mouse.json"));
+    made.ExpectCommitted(MM_ASSETS, "mousegen");
+    made.ExpectNothingStale(MM_ASSETS, {"Meshes/Mouse", "Materials/Mouse", "Models/Mouse"});
 }
 
 }  // namespace

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/GeneratorOutput.h"
 
 namespace mm {
 namespace {
@@ -16,22 +12,13 @@ namespace {
 const std::filesystem::path kAssets = MM_AUDIO_ASSETS;
 const char* const kClips[] = {"whoop", "crowd", "slam", "birds", "FunkyKitchen"};
 
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
-
 TEST(Soundgen, ReproducesTheCommittedClips) {
-    test::TemporaryDirectory out;
-    const std::string command = std::string(MM_SOUNDGEN) + " '" + out.Path().string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const test::GeneratorOutput made(MM_SOUNDGEN);
     for (const char* clip : kClips) {
         const std::string name = std::string(clip) + ".wav";
-        const std::string committed = Bytes(kAssets / name);
+        const std::string committed = test::GeneratorOutput::Bytes(kAssets / name);
         ASSERT_FALSE(committed.empty()) << name << " is not committed";
-        EXPECT_TRUE(Bytes(out.Path() / name) == committed)
+        EXPECT_TRUE(test::GeneratorOutput::Bytes(made.Folder() / name) == committed)
             << name << " differs: run soundgen into assets/Audio and commit the result";
     }
 }

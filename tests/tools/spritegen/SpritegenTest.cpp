@@ -1,49 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/render/Texture2D.h"
-#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/GeneratorOutput.h"
 
 namespace mm {
 namespace {
 
 const std::filesystem::path kAssets = MM_SPRITE_ASSETS;
 
-std::string Text(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
 // Pixels, not bytes: another build of the PNG writer may compress the same picture otherwise.
 TEST(Spritegen, ReproducesTheCommittedPictures) {
-    test::TemporaryDirectory out;
-    const std::string command = std::string(MM_SPRITEGEN) + " '" + out.Path().string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const test::GeneratorOutput made(MM_SPRITEGEN);
     int pictures = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(out.Path())) {
-        const std::string name = entry.path().filename().string();
+    for (const std::string& name : made.Files()) {
+        const std::filesystem::path written = made.Folder() / name;
         const std::filesystem::path committed = kAssets / name;
         ASSERT_TRUE(std::filesystem::exists(committed))
             << name << " is not committed: run spritegen into assets/Sprites";
-        if (entry.path().extension() == ".json") {
-            EXPECT_EQ(Text(entry.path()), Text(committed)) << name;
+        if (written.extension() == ".json") {
+            EXPECT_EQ(test::GeneratorOutput::Bytes(written),
+                      test::GeneratorOutput::Bytes(committed))
+                << name;
             continue;
         }
         ++pictures;
-        const auto made = Texture2D::LoadImage(entry.path());
+        const auto image = Texture2D::LoadImage(written);
         const auto kept = Texture2D::LoadImage(committed);
-        ASSERT_TRUE(made && kept) << name;
-        ASSERT_EQ(made->Width(), kept->Width()) << name;
-        ASSERT_EQ(made->Height(), kept->Height()) << name;
-        EXPECT_TRUE(std::equal(made->Pixels().begin(), made->Pixels().end(), kept->Pixels().begin(),
-                               kept->Pixels().end()))
+        ASSERT_TRUE(image && kept) << name;
+        ASSERT_EQ(image->Width(), kept->Width()) << name;
+        ASSERT_EQ(image->Height(), kept->Height()) << name;
+        EXPECT_TRUE(std::equal(image->Pixels().begin(), image->Pixels().end(),
+                               kept->Pixels().begin(), kept->Pixels().end()))
             << name << " differs: run spritegen into assets/Sprites and commit the result";
     }
     EXPECT_EQ(pictures, 23);
