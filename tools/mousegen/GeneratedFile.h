@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/render/Mesh.h"
@@ -16,6 +19,17 @@ struct GeneratedFile {
     static GeneratedFile Of(const Mesh& mesh) {
         const std::vector<unsigned char> bytes = MeshFile::Write(mesh);
         return {"Meshes/" + mesh.Name() + ".glb", {bytes.begin(), bytes.end()}};
+    }
+
+    // Writes the file below `folder`, making the folders on its path.
+    void Write(const std::filesystem::path& folder) const {
+        const std::filesystem::path path = folder / Path;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out << Contents;
+        if (!out) {
+            throw std::runtime_error("cannot write " + path.string());
+        }
     }
 };
 

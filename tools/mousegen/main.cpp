@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "tools/mousegen/MouseAnimation.h"
 #include "tools/mousegen/MouseModel.h"
@@ -18,14 +17,7 @@ int main(int argc, char** argv) {
         auto files = mm::tools::MouseModel().Files();
         files.push_back(mm::tools::MouseAnimation::File());
         for (const auto& file : files) {
-            const std::filesystem::path path = folder / file.Path;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream out(path, std::ios::binary);
-            out << file.Contents;
-            if (!out) {
-                std::fprintf(stderr, "mousegen: cannot write %s\n", path.c_str());
-                return 1;
-            }
+            file.Write(folder);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mousegen: %s\n", e.what());

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "tools/scenegen/DemoScene.h"
 #include "tools/scenegen/MousePreviewScene.h"
@@ -20,14 +19,7 @@ int main(int argc, char** argv) {
             files.push_back(std::move(file));
         }
         for (const auto& file : files) {
-            const std::filesystem::path path = folder / file.Path;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream out(path, std::ios::binary);
-            out << file.Contents;
-            if (!out) {
-                std::fprintf(stderr, "scenegen: cannot write %s\n", path.c_str());
-                return 1;
-            }
+            file.Write(folder);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "scenegen: %s\n", e.what());
