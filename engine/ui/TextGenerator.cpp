@@ -14,9 +14,14 @@ namespace {
 
 constexpr int TabSpaces = 4;
 
+// The no-break spaces: French puts them before "?", "!" and ":", which must not start a line.
+bool IsNoBreakSpace(char32_t c) {
+    return c == 0xA0 || c == 0x2007 || c == 0x202F;
+}
+
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v' ||
-           c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x3000 || IsNoBreakSpace(c);
 }
 
 struct Placed {
@@ -140,7 +145,7 @@ private:
             }
             line->Glyphs.push_back(placed);
             pen = placed.X + placed.Advance;
-            if (space) {
+            if (space && !IsNoBreakSpace(code)) {
                 lastSpace = static_cast<int>(line->Glyphs.size()) - 1;
             }
         }

@@ -120,5 +120,26 @@ TEST(TextTest, WrapsAtSpacesAndBreaksWordsLongerThanTheLine) {
     EXPECT_EQ(lineStarts + 1, mesh.Lines);
 }
 
+TEST(TextTest, NoBreakSpacesKeepTheirNeighboursOnOneLine) {
+    UiWorld world;
+    Canvas& canvas = UiWorld::MakeCanvas();
+    int wrapped = 0;
+    for (const char* space : {"\u00A0", "\u202F", "\u2007"}) {
+        for (float width = 80; width <= 320; width += 20) {
+            const std::string joined = std::string("aaa") + space + "a";
+            Text& text = MakeText(canvas, "aaa " + joined, {width, 600});
+            Text& alone = MakeText(canvas, joined, {width, 600});
+            world.Step();
+            SCOPED_TRACE(testing::Message() << "width " << width);
+            ASSERT_EQ(text.Mesh().Vertices.size(), 7u * 4) << "no-break spaces leave no ink";
+            if (alone.Mesh().Lines == 1) {
+                EXPECT_EQ(TopLeft(text, 6).y, TopLeft(text, 5).y) << "the space did not break";
+                wrapped += text.Mesh().Lines > 1 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(wrapped, 0);
+}
+
 }  // namespace
 }  // namespace mm
