@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace mm::game {
@@ -79,6 +81,7 @@ void HouseAdView::Show() {
     const bool rewarded = shown->Format() == AdFormat::Rewarded;
     _interstitial->SetActive(!rewarded);
     _rewarded->SetActive(rewarded);
+    FitPoster(rewarded ? *_rewarded : *_interstitial);
     const int secondsLeft = static_cast<int>(std::ceil(shown->SecondsLeft()));
     std::string countdown;
     if (secondsLeft > 0) {
@@ -89,6 +92,25 @@ void HouseAdView::Show() {
     }
     if (_countdown->GetText() != countdown) {
         _countdown->SetText(countdown);
+    }
+}
+
+// Scaled down, keeping its shape, to the screen between the countdown and close bands: a
+// portrait poster on a landscape screen lost its headline above the top edge.
+void HouseAdView::FitPoster(SceneObject& poster) const {
+    auto* rect = poster.GetComponent<RectTransform>();
+    auto* screen = _fullScreen->GetComponent<RectTransform>();
+    if (rect == nullptr || screen == nullptr) {
+        return;
+    }
+    const Vector2 size = rect->Size();
+    const Vector2 room = screen->Size() - Vector2(0, 2 * PosterBand);
+    if (size.x <= 0 || size.y <= 0 || room.x <= 0 || room.y <= 0) {
+        return;
+    }
+    const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+    if (poster.GetTransform().LocalScale().x != scale) {
+        poster.GetTransform().SetLocalScale({scale, scale, 1});
     }
 }
 

@@ -36,6 +36,10 @@ public:
     static constexpr std::string_view RewardCountdownFormat = "Reward in {0}";
     static constexpr std::string_view RewardEarned = "Reward earned";
 
+    // The height, in canvas units, kept clear above and below a full-screen poster for the
+    // countdown and the close button.
+    static constexpr float PosterBand = 180;
+
     bool IsSetUp() const { return _setUp; }
 
 protected:
@@ -47,6 +51,7 @@ protected:
 private:
     SceneObject* Part(std::string_view path) const;
     void Show();
+    void FitPoster(SceneObject& poster) const;
     static void CloseFullScreen();
 
     Ref<SceneObject> _banner;

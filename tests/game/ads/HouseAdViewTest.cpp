@@ -6,13 +6,19 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonTemplate.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/NullDisplay.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/render/NullQuadBackend.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRegistration.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdsRegistration.h"
@@ -33,6 +39,10 @@ protected:
         RegisterRenderAssets(assets);
         RegisterUiAssets(assets);
         JsonTemplate::RegisterLoader(assets, registry);
+        runner.GetEngine().AddSystem(
+            std::make_unique<InputSystem>(std::make_unique<ScriptedInputBackend>(), display));
+        runner.GetEngine().AddSystem(
+            std::make_unique<UiSystem>(std::make_unique<NullQuadBackend>()));
         Start(false);
         mediation = &Instantiate(*assets.Get<JsonTemplate>("Models/Ads/AdMediation"));
         (void)Mediation::PlacementProviders();
@@ -53,6 +63,7 @@ protected:
         return std::filesystem::path(source != nullptr ? source : ".") / "assets";
     }
 
+    NullDisplay display{1080, 1920};
     ComponentRegistry registry;
     AssetStore assets{AssetsFolder()};
     SceneObject* mediation = nullptr;
@@ -89,6 +100,27 @@ TEST_F(HouseAdViewTest, ARewardedAdvertShowsItsPosterCountdownAndCloseButton) {
     EXPECT_EQ(Ads().FullScreen(), nullptr);
     runner.Step();
     EXPECT_FALSE(Part("HouseAds/FullScreen").ActiveSelf());
+}
+
+// A portrait poster on a landscape screen lost its headline above the top edge.
+TEST_F(HouseAdViewTest, ThePosterFitsBetweenTheCountdownAndCloseBandsInBothOrientations) {
+    host->StartFrameTask(AdManager::Show("Interstitial", {}, {}, {}));
+    RunUntil([] { return Ads().FullScreen() != nullptr; });
+    for (const auto& [width, height] :
+         {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{960, 540}, std::pair{240, 320}}) {
+        display.Resize(width, height);
+        runner.Step(2);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const Rect poster =
+            Part("HouseAds/FullScreen/Interstitial").GetComponent<RectTransform>()->ScreenRect();
+        const Rect close =
+            Part("HouseAds/FullScreen/Close").GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(poster.xMin(), -0.5f);
+        EXPECT_LE(poster.xMax(), width + 0.5f);
+        EXPECT_GE(poster.yMin(), -0.5f);
+        EXPECT_LE(poster.yMax(), close.yMin() + 0.5f) << "the poster stays below the close button";
+        EXPECT_GT(poster.height, height * 0.6f) << "and fills most of the height";
+    }
 }
 
 TEST_F(HouseAdViewTest, AnAdvertOnAScreenThatGoesIsClosed) {
