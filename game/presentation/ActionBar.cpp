@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 #include "game/ads/PlayModel.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/IUserStory.h"
@@ -70,9 +71,9 @@ bool ActionBar::buildTables() {
 
 void ActionBar::Start() {
     onClick(Quit, [] { ComponentHelper::Quit(); });
-    onClick(Return, [] { invoke(OnReturn); });
-    onClick(Ranking, [] { invoke(OnRanking); });
-    onClick(Privacy, [] { invoke(OnPrivacy); });
+    onClick(Return, [] { invoke(Buttons().OnReturn); });
+    onClick(Ranking, [] { invoke(Buttons().OnRanking); });
+    onClick(Privacy, [] { invoke(Buttons().OnPrivacy); });
     if (!_sound) {
         SceneError("toggle button", Sound);
         return;
@@ -86,6 +87,10 @@ void ActionBar::onClick(const char* name, std::function<void()> action) {
     if (Button* control = button(name)) {
         control->OnClick().AddListener(std::move(action));
     }
+}
+
+ActionBar::Actions& ActionBar::Buttons() {
+    return Engine::Current().Local<Actions>();
 }
 
 // A copy: the callback may set another one in its place while it runs.

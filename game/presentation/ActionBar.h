@@ -47,9 +47,13 @@ public:
     // What the "Return", "Ranking" and "Privacy" buttons do, set by the scene code of the moment;
     // an empty one makes its button do nothing. They outlive the scene that set them: a
     // callback holds what it acts on as a Ref and does nothing once that is gone.
-    static inline std::function<void()> OnReturn;
-    static inline std::function<void()> OnRanking;
-    static inline std::function<void()> OnPrivacy;
+    struct Actions {
+        std::function<void()> OnReturn;
+        std::function<void()> OnRanking;
+        std::function<void()> OnPrivacy;
+    };
+    // The running engine's: they end with it, so no test or second engine inherits them.
+    static Actions& Buttons();
 
     // The canvas group of each area; null when the scene lacks it.
     static CanvasGroup* OptionsGroup();

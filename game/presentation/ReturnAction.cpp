@@ -9,7 +9,7 @@ namespace mm::game {
 ReturnAction::ReturnAction(Component& host) : _host(&host) {}
 
 void ReturnAction::Set(std::function<FrameTask()> action) {
-    ActionBar::OnReturn = [host = _host, running = _running, action = std::move(action)] {
+    ActionBar::Buttons().OnReturn = [host = _host, running = _running, action = std::move(action)] {
         if (host && host->IsActiveAndEnabled() && !host->IsFrameTaskRunning(*running)) {
             *running = host->StartFrameTask(action());
         }

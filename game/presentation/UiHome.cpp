@@ -16,13 +16,13 @@
 #include "game/application/PrivacySettings.h"
 #include "game/application/SocialHelper.h"
 #include "game/helpers/ComponentHelper.h"
+#include "game/helpers/SceneParts.h"
 #include "game/input/InputListener.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/presentation/ActionBar.h"
 #include "game/presentation/Colors.h"
-#include "game/presentation/popups/PopUps.h"
-#include "game/helpers/SceneParts.h"
 #include "game/presentation/ToggleAction.h"
+#include "game/presentation/popups/PopUps.h"
 
 namespace mm::game {
 
@@ -136,8 +136,8 @@ FrameTask UiHome::startUp() {
         [this, loading] { return !IsFrameTaskRunning(loading) && LocalizationManager::IsReady(); }};
     co_await localized;
 
-    ActionBar::OnRanking = starter([](UiHome& home) { return home.ShowRankings(); });
-    ActionBar::OnPrivacy = starter([](UiHome& home) { return home.ToPrivacyMenu(); });
+    ActionBar::Buttons().OnRanking = starter([](UiHome& home) { return home.ShowRankings(); });
+    ActionBar::Buttons().OnPrivacy = starter([](UiHome& home) { return home.ToPrivacyMenu(); });
     ActionBar::RefreshCurrency();
 
     if (Application::IsDevelopmentBuild() ||
@@ -165,14 +165,14 @@ FrameTask UiHome::startUp() {
 void UiHome::onMenuChange(MenuController::MenuChangeEventArgs& change) {
     const Ref<Menu> previous(change.Previous);
     if (change.Next == _homeMenu.Get()) {
-        ActionBar::OnReturn = [] { ComponentHelper::Quit(); };
+        ActionBar::Buttons().OnReturn = [] { ComponentHelper::Quit(); };
     } else if (change.Next == _levelsMenu.Get()) {
-        ActionBar::OnReturn = starter([](UiHome& home) { return home.ToHomeMenu(); });
+        ActionBar::Buttons().OnReturn = starter([](UiHome& home) { return home.ToHomeMenu(); });
     } else if (change.Next == _highscoreMenu.Get()) {
-        ActionBar::OnReturn =
+        ActionBar::Buttons().OnReturn =
             starter([previous](UiHome& home) { return home.ToMenu(previous.Get()); });
     } else if (change.Next == _privacyMenu.Get()) {
-        ActionBar::OnReturn =
+        ActionBar::Buttons().OnReturn =
             starter([previous](UiHome& home) { return home.ClosePrivacy(previous.Get()); });
     }
 }

@@ -29,7 +29,7 @@ FrameTask ActionBarPreview::Show() {
     ActionBar::ShowCurrency();
     ActionBar::RefreshCurrency();
     ActionBar::AnimateBack(true);
-    ActionBar::OnReturn = [] { Ask(); };
+    ActionBar::Buttons().OnReturn = [] { Ask(); };
     Ask();
 }
 

@@ -18,14 +18,8 @@ namespace {
 // The action bar template over the desktop services and the game's audio controller.
 class ActionBarTest : public test::AdsFixture {
 protected:
-    ActionBarTest() {
-        Install();
-        ActionBar::OnReturn = nullptr;
-    }
-    ~ActionBarTest() override {
-        ActionBar::OnReturn = nullptr;
-        ApplicationModel::Reset();
-    }
+    ActionBarTest() { Install(); }
+    ~ActionBarTest() override { ApplicationModel::Reset(); }
 
     // With the audio controller, which reads the stored volume when it is made.
     SceneObject& MakeBar() {
@@ -123,14 +117,12 @@ TEST_F(ActionBarTest, TheButtonsCallTheCallbacksOfTheMomentAndBackCanBeQuit) {
     std::vector<std::string> calls;
     Click<Button>("Back/Return");
     EXPECT_TRUE(calls.empty()) << "no callback, no effect";
-    ActionBar::OnReturn = [&calls] { calls.push_back("return"); };
-    ActionBar::OnRanking = [&calls] { calls.push_back("ranking"); };
-    ActionBar::OnPrivacy = [&calls] { calls.push_back("privacy"); };
+    ActionBar::Buttons().OnReturn = [&calls] { calls.push_back("return"); };
+    ActionBar::Buttons().OnRanking = [&calls] { calls.push_back("ranking"); };
+    ActionBar::Buttons().OnPrivacy = [&calls] { calls.push_back("privacy"); };
     Click<Button>("Back/Return");
     Click<Button>("Options/Ranking");
     Click<Button>("Options/Privacy");
-    ActionBar::OnRanking = nullptr;
-    ActionBar::OnPrivacy = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"return", "ranking", "privacy"}));
 
     ActionBar::BackAsQuit(true);

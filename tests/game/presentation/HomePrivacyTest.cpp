@@ -5,8 +5,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/presentation/Colors.h"
 #include "game/presentation/HomeMenu.h"
-#include "game/presentation/popups/Message.h"
 #include "game/presentation/PrivacyMenu.h"
+#include "game/presentation/popups/Message.h"
 #include "tests/game/presentation/HomeScene.h"
 
 namespace mm::game {

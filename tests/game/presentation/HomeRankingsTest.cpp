@@ -6,6 +6,7 @@
 #include "engine/platform/LeaderboardService.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/application/SocialHelper.h"
+#include "game/presentation/ActionBar.h"
 #include "game/presentation/Colors.h"
 #include "game/presentation/HighscoreMenu.h"
 #include "game/presentation/HomeMenu.h"
@@ -48,7 +49,7 @@ TEST_F(HomeRankingsTest, SignedOutTheHighscoreMenuShowsTheBestScore) {
     EXPECT_EQ(result.GetText(), "1234");
     EXPECT_EQ(result.GetColor(), Colors::Green);
 
-    ActionBar::OnReturn();
+    ActionBar::Buttons().OnReturn();
     EXPECT_TRUE(WaitFor<HomeMenu>()) << "back to the menu it came from";
 }
 

@@ -48,10 +48,9 @@
 #include "game/effects/EffectsRegistration.h"
 #include "game/input/InputRegistration.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/presentation/ActionBar.h"
-#include "game/presentation/popups/ConsentPopUp.h"
 #include "game/presentation/MenuController.h"
 #include "game/presentation/PresentationRegistration.h"
+#include "game/presentation/popups/ConsentPopUp.h"
 #include "game/run/RunRegistration.h"
 #include "tests/game/application/FakeTemplateStore.h"
 #include "tests/support/LocalHttpServer.h"
@@ -256,9 +255,6 @@ private:
         JsonTemplate::RegisterLoader(assets, registry);
     }
     static void ResetStatics() {
-        game::ActionBar::OnReturn = nullptr;
-        game::ActionBar::OnRanking = nullptr;
-        game::ActionBar::OnPrivacy = nullptr;
         game::ApplicationModel::Reset();
         game::ErrorReporting::Reset();
         game::PrivacySettings::Reset();

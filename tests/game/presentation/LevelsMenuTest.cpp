@@ -5,6 +5,7 @@
 
 #include "game/application/IUserStage.h"
 #include "game/application/IUserStory.h"
+#include "game/presentation/ActionBar.h"
 #include "game/presentation/HomeMenu.h"
 #include "game/presentation/LevelItem.h"
 #include "game/presentation/LevelsMenu.h"
@@ -28,7 +29,7 @@ protected:
         ASSERT_TRUE(WaitFor<LevelsMenu>());
     }
     void BackHome() {
-        ActionBar::OnReturn();
+        ActionBar::Buttons().OnReturn();
         ASSERT_TRUE(WaitFor<HomeMenu>());
     }
 

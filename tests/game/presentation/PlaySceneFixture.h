@@ -43,14 +43,13 @@
 #include "game/input/InputRegistration.h"
 #include "game/labyrinth/LabyrinthRegistration.h"
 #include "game/labyrinth/TemplateStore.h"
-#include "game/presentation/ActionBar.h"
 #include "game/presentation/GameOverMenu.h"
 #include "game/presentation/GoalIntroView.h"
 #include "game/presentation/MenuController.h"
+#include "game/presentation/MenuHelper.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "game/presentation/RunView.h"
 #include "game/presentation/ScoreMenu.h"
-#include "game/presentation/MenuHelper.h"
 #include "game/presentation/UiPlay.h"
 #include "game/presentation/popups/PopUps.h"
 #include "game/run/RunController.h"
@@ -94,7 +93,6 @@ protected:
         JsonTemplate::RegisterLoader(assets, registry);
     }
     ~PlaySceneFixture() override {
-        game::ActionBar::OnReturn = nullptr;
         game::ApplicationModel::Reset();
         game::LevelPreset::UseTemplates(nullptr);
         game::TemplateStore::UseResources(nullptr);

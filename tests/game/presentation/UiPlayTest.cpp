@@ -11,6 +11,7 @@
 #include "game/helpers/ActionTimer.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
+#include "game/presentation/ActionBar.h"
 #include "game/presentation/Colors.h"
 #include "game/presentation/MenuHelper.h"
 #include "tests/game/presentation/PlaySceneFixture.h"
