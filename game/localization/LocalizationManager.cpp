@@ -1,39 +1,23 @@
 #include "game/localization/LocalizationManager.h"
 
-#include <memory>
+#include "engine/loop/Engine.h"
 
 namespace mm::game {
-
-namespace {
-
-std::unique_ptr<Localization>& Single() {
-    static std::unique_ptr<Localization> s_localization;
-    return s_localization;
-}
-
-}  // namespace
 
 FrameTask LocalizationManager::LoadLocalization() {
     return Instance().LoadLocalization(std::string());
 }
 
 bool LocalizationManager::IsReady() {
-    return Instance().IsReady();
+    return Engine::ReadLocal<Localization>().IsReady();
 }
 
 std::string LocalizationManager::GetLocalizedText(const std::string& key) {
-    return Instance().GetValue(key);
+    return Engine::ReadLocal<Localization>().GetValue(key);
 }
 
 Localization& LocalizationManager::Instance() {
-    if (!Single()) {
-        Single() = std::make_unique<Localization>();
-    }
-    return *Single();
-}
-
-void LocalizationManager::Reset() {
-    Single().reset();
+    return Engine::Current().Local<Localization>();
 }
 
 }  // namespace mm::game

@@ -7,8 +7,8 @@
 
 namespace mm::game {
 
-// The game's one set of texts, for the whole process. The home scene loads the device's
-// language each time it starts and waits until IsReady.
+// The game's one set of texts, kept by the running engine (each engine starts with none). The
+// home scene loads the device's language each time it starts and waits until IsReady.
 class LocalizationManager {
 public:
     // Loads the language of the device (Localization::LoadLocalization with no path).
@@ -18,8 +18,6 @@ public:
     static std::string GetLocalizedText(const std::string& key);
 
     static Localization& Instance();
-    // Back to the state of a new process: nothing loaded.
-    static void Reset();
 };
 
 }  // namespace mm::game

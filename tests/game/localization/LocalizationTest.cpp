@@ -57,11 +57,7 @@ class Loader : public Component {};
 // the language files a test writes.
 class LocalizationTest : public ::testing::Test {
 protected:
-    LocalizationTest() { LocalizationManager::Reset(); }
-    ~LocalizationTest() override {
-        LocalizationManager::Reset();
-        PlatformServices::Uninstall();
-    }
+    ~LocalizationTest() override { PlatformServices::Uninstall(); }
 
     void Install(std::optional<std::string> language) {
         PlatformOptions options;

@@ -26,7 +26,6 @@ protected:
         menuObject = &world.Make("Models/UI/HighscoreMenu");
         menu = menuObject->GetComponent<HighscoreMenu>();
     }
-    ~HighscoreMenuTest() override { LocalizationManager::Reset(); }
 
     Text& Result() const { return *Find("Panel/Result").GetComponent<Text>(); }
     SceneObject& Find(const std::string& path) const {

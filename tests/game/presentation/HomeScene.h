@@ -258,7 +258,6 @@ private:
         game::ApplicationModel::Reset();
         game::ErrorReporting::Reset();
         game::PrivacySettings::Reset();
-        game::LocalizationManager::Reset();
     }
 
     TemporaryDirectory _directory;
