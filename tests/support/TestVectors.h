@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/SourceTree.h"
+
 namespace mm::test {
 
 // The shared test vectors beside the repository: $MM_SOURCE_DIR/../shared/vectors, or
 // ../shared/vectors from the working directory (the repository root under ctest).
 inline std::filesystem::path TestVectorDirectory() {
-    const char* source = std::getenv("MM_SOURCE_DIR");
-    const std::filesystem::path root = source ? source : std::filesystem::current_path();
-    return root / ".." / "shared" / "vectors";
+    return SourceRoot() / ".." / "shared" / "vectors";
 }
 
 // The bytes of one vector file; throws when it cannot be read, so that a missing vector fails

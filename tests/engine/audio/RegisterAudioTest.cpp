@@ -11,16 +11,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm {
 namespace {
-
-// The repository: $MM_SOURCE_DIR, or the working directory (the repository root under ctest).
-std::filesystem::path SourceRoot() {
-    const char* source = std::getenv("MM_SOURCE_DIR");
-    return source != nullptr ? source : std::filesystem::current_path();
-}
 
 class RegisterAudioTest : public ::testing::Test {
 protected:
@@ -28,7 +23,7 @@ protected:
         RegisterAudioComponents(registry);
         RegisterAudioAssets(assets);
         std::filesystem::create_directories(folder.Path() / "Audio");
-        std::filesystem::copy_file(SourceRoot() / "assets/Audio/whoop.wav",
+        std::filesystem::copy_file(test::SourceRoot() / "assets/Audio/whoop.wav",
                                    folder.Path() / "Audio/whoop.wav");
     }
 

@@ -25,6 +25,7 @@
 #include "game/ads/Mediation.h"
 #include "game/ads/relay/HouseAdView.h"
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/support/SourceTree.h"
 
 namespace mm::game {
 namespace {
@@ -58,14 +59,9 @@ protected:
         return Part("HouseAds/FullScreen/Countdown").GetComponent<Text>()->GetText();
     }
 
-    static std::filesystem::path AssetsFolder() {
-        const char* source = std::getenv("MM_SOURCE_DIR");
-        return std::filesystem::path(source != nullptr ? source : ".") / "assets";
-    }
-
     NullDisplay display{1080, 1920};
     ComponentRegistry registry;
-    AssetStore assets{AssetsFolder()};
+    AssetStore assets{test::AssetsFolder()};
     SceneObject* mediation = nullptr;
 };
 

@@ -24,6 +24,7 @@
 #include "game/effects/Screenshot.h"
 #include "game/effects/TestGui.h"
 #include "tests/engine/render/GuiWorld.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm::game {
@@ -92,11 +93,6 @@ protected:
         PlatformServices::Uninstall();
     }
 
-    static std::filesystem::path AssetsFolder() {
-        const char* source = std::getenv("MM_SOURCE_DIR");
-        return std::filesystem::path(source != nullptr ? source : ".") / "assets";
-    }
-
     // Frame n sees what is due by n / 10 s: each call takes two frames.
     void Press(Key key) {
         Script(InputEvent::KeyEvent(InputEvent::Kind::KeyDown, key));
@@ -116,7 +112,7 @@ protected:
     PlatformServices* _services = nullptr;
     test::GuiWorld _world;
     ComponentRegistry _registry;
-    AssetStore _assets{AssetsFolder()};
+    AssetStore _assets{test::AssetsFolder()};
     int _frame = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "game/effects/DeferredFogEffect.h"
 #include "game/effects/Screenshot.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm::game {
@@ -39,15 +40,11 @@ protected:
         return std::make_unique<SdlWindow>("Maze Mouse", Width, Height);
     }
 
-    static std::filesystem::path AssetsFolder() {
-        const char* source = std::getenv("MM_SOURCE_DIR");
-        return std::filesystem::path(source != nullptr ? source : ".") / "assets";
-    }
-
     EffectShadersTest() {
         RegisterRenderAssets(_assets);
         _world = std::make_unique<test::RenderWorld>(
-            std::make_unique<GlRenderBackend>(_context.IsEs(), AssetsFolder()), Width, Height);
+            std::make_unique<GlRenderBackend>(_context.IsEs(), test::AssetsFolder()), Width,
+            Height);
         _camera = &_world->AddCamera({0, 0, -3});
         _camera->SetBackgroundColor(Color::black());
     }
@@ -89,7 +86,7 @@ protected:
 
     std::unique_ptr<SdlWindow> _window = OpenWindow();
     GlContext _context{_window->Native()};
-    AssetStore _assets{AssetsFolder()};
+    AssetStore _assets{test::AssetsFolder()};
     std::unique_ptr<test::RenderWorld> _world;
     Camera* _camera = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "game/effects/BloomEffect.h"
 #include "game/effects/DeferredFogEffect.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/SourceTree.h"
 
 namespace mm::game {
 namespace {
@@ -35,11 +36,6 @@ protected:
         return _assets.Get<Shader>(name);
     }
 
-    static std::filesystem::path AssetsFolder() {
-        const char* source = std::getenv("MM_SOURCE_DIR");
-        return std::filesystem::path(source != nullptr ? source : ".") / "assets";
-    }
-
     // The blits of one picture, as (source size, destination size, pass).
     struct Step {
         int SourceWidth, SourceHeight, DestinationWidth, DestinationHeight, Pass;
@@ -56,7 +52,7 @@ protected:
 
     NullRenderBackend* _backend = nullptr;
     std::unique_ptr<test::RenderWorld> _world;
-    AssetStore _assets{AssetsFolder()};
+    AssetStore _assets{test::AssetsFolder()};
 };
 
 TEST_F(ImageEffectsTest, BloomHalvesLevelByLevelAddsThemBackUpAndAppliesTheResult) {

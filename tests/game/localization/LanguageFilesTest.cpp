@@ -12,6 +12,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/localization/LocalizationData.h"
+#include "tests/support/SourceTree.h"
 
 namespace mm::game {
 namespace {
@@ -29,18 +30,14 @@ const std::set<std::string> CodeKeys = {
 
 const char* const Translations[] = {"de.json", "es.json", "fr.json", "it.json"};
 
-std::filesystem::path Assets() {
-    const char* source = std::getenv("MM_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : ".") / "assets";
-}
-
 std::string Read(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 LocalizationData Load(const char* name) {
-    return LocalizationData::Parse(Read(Assets() / Files::ApplicationDataFolderName / name));
+    return LocalizationData::Parse(
+        Read(test::AssetsFolder() / Files::ApplicationDataFolderName / name));
 }
 
 std::set<std::string> KeysOf(const LocalizationData& data) {
@@ -70,10 +67,11 @@ void CollectTexts(const nlohmann::json& json, std::set<std::string>& texts) {
 std::set<std::string> SceneTexts() {
     std::set<std::string> texts;
     for (const char* folder : {"Models", "Scenes"}) {
-        if (!std::filesystem::exists(Assets() / folder)) {
+        if (!std::filesystem::exists(test::AssetsFolder() / folder)) {
             continue;
         }
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets() / folder)) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(test::AssetsFolder() / folder)) {
             if (entry.path().extension() == ".json") {
                 CollectTexts(nlohmann::json::parse(Read(entry.path())), texts);
             }

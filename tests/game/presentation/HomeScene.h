@@ -54,6 +54,7 @@
 #include "game/run/RunRegistration.h"
 #include "tests/game/application/FakeTemplateStore.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm::test {
@@ -123,7 +124,7 @@ protected:
         PlatformOptions options;
         options.dataDirectory = DataPath();
         options.deviceId = std::string(DeviceId);
-        options.assetsDirectory = AssetsFolder();
+        options.assetsDirectory = test::AssetsFolder();
         options.language = language;
         PlatformServices& services =
             PlatformServices::Install(PlatformServices::CreateDesktop(options));
@@ -225,11 +226,6 @@ protected:
         return found;
     }
 
-    static std::filesystem::path AssetsFolder() {
-        const char* source = std::getenv("MM_SOURCE_DIR");
-        return std::filesystem::path(source != nullptr ? source : ".") / "assets";
-    }
-
     // The scenes the home scene loaded, in order.
     std::vector<std::string> loaded;
 
@@ -264,7 +260,7 @@ private:
     FakeTemplateStore _templates;
     LocalHttpServer _vendorList;
     ComponentRegistry _registry;
-    AssetStore _assets{AssetsFolder()};
+    AssetStore _assets{test::AssetsFolder()};
     std::unique_ptr<HeadlessRunner> _runner;
 };
 

@@ -20,6 +20,7 @@
 #include "game/presentation/MenuController.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "tests/engine/platform/LogRecorder.h"
+#include "tests/support/SourceTree.h"
 
 namespace mm::game {
 namespace {
@@ -147,9 +148,7 @@ protected:
     }
 
     ComponentRegistry registry;
-    AssetStore assets{
-        std::filesystem::path(std::getenv("MM_SOURCE_DIR") ? std::getenv("MM_SOURCE_DIR") : ".") /
-        "assets"};
+    AssetStore assets{test::AssetsFolder()};
     HeadlessRunner runner;
     MenuController* controller = nullptr;
     TestMenu* home = nullptr;

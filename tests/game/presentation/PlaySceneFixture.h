@@ -278,7 +278,7 @@ protected:
     }
 
     ComponentRegistry registry;
-    AssetStore assets{TemplateWorld::AssetsFolder()};
+    AssetStore assets{test::AssetsFolder()};
     TemplateReader reader{registry, assets};
     Resources resources{assets, registry};
     NullDisplay display{Width, Height};

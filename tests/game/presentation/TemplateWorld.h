@@ -18,6 +18,7 @@
 #include "game/input/InputRegistration.h"
 #include "game/presentation/PresentationRegistration.h"
 #include "game/run/RunRegistration.h"
+#include "tests/support/SourceTree.h"
 
 namespace mm::test {
 
@@ -49,14 +50,9 @@ public:
         return made;
     }
 
-    static std::filesystem::path AssetsFolder() {
-        const char* source = std::getenv("MM_SOURCE_DIR");
-        return std::filesystem::path(source != nullptr ? source : ".") / "assets";
-    }
-
     HeadlessRunner& runner;
     ComponentRegistry registry;
-    AssetStore assets{AssetsFolder()};
+    AssetStore assets{test::AssetsFolder()};
 };
 
 }  // namespace mm::test
