@@ -32,7 +32,9 @@ void Simulation::AttachTo(Scene& scene) const {
     SceneObject& simulation = scene.AddRoot(SceneObject::CreateDetached("Simulation"));
     UiPlay* levelMode = FirstIn<UiPlay>(scene);
     if (_settings.Bot != nullptr) {
-        simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
+        simulation.AddComponent<AutoPlayer>().SetRun(
+            *controller, *_settings.Bot,
+            _settings.Oracle ? AutoPlayer::Kind::Oracle : AutoPlayer::Kind::Bot);
         if (FirstIn<MenuController>(scene) != nullptr && _settings.AnswerMenus) {
             simulation.AddComponent<MenuDriver>().SetScene(scene, *_settings.Bot);
         }
