@@ -43,6 +43,9 @@ void Simulation::AttachTo(Scene& scene) const {
         auto& statistics = simulation.AddComponent<RunStatistics>();
         statistics.SetRun(*controller, FirstIn<HitBar>(scene));
         statistics.SetOutput(_settings.FiguresFile, _settings.GameSeconds, _settings.Seed);
+        if (_settings.Bot != nullptr) {
+            statistics.SetPlayer(_settings.Oracle ? "oracle" : "bot");
+        }
         if (levelMode != nullptr) {
             statistics.SetLevelMode(*levelMode);
         }
