@@ -1,6 +1,7 @@
 #include "game/sim/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInputBackend.h"
@@ -26,6 +27,9 @@ constexpr float EdgeMargin = 0.02f;
 // Frames between two plans: a player thinks in moments, the oracle more often.
 constexpr int BotPlanEvery = 6;
 constexpr int OraclePlanEvery = 3;
+// The sine of the body's angle to the stretch beyond which it is being led round a corner.
+constexpr float Cornering = 0.35f;
+constexpr double HalfFrame = 1.0 / 120.0;
 
 }  // namespace
 
@@ -60,10 +64,22 @@ void AutoPlayer::Update() {
         _framesToPlan = _kind == Kind::Bot ? BotPlanEvery : OraclePlanEvery;
         plan(*view, now);
     }
+    if (_plannedJump.Jump != MovementModel::Jump::None && now >= _plannedJumpAt - HalfFrame) {
+        if (MovementModel::CanJump(_jump)) {
+            startJump(_plannedJump.Jump, view->Mouse.Speed, now);
+        }
+        _plannedJump = {};
+    }
     play(now);
 }
 
 void AutoPlayer::plan(const Lookout::View& view, double now) {
+    // Round a corner the wall leads the mouse, and a veer against it would let go.
+    if (std::abs(view.Mouse.Heading) > Cornering) {
+        _horizontal = 0;
+        _plannedJump = {};
+        return;
+    }
     SwipePlanner::Situation situation;
     situation.Mouse = view.Mouse;
     situation.Mouse.Jumping = _jump.Jumping;
@@ -71,14 +87,17 @@ void AutoPlayer::plan(const Lookout::View& view, double now) {
     situation.Combo = _controller->Combo().Count();
     situation.Invincible = _controller->GetPlayer().IsInvincible();
     situation.CorridorSide = view.CorridorSide;
+    if (_plannedJump.Jump != MovementModel::Jump::None) {
+        situation.Planned = {_plannedJump.Jump,
+                             static_cast<float>(std::max(0.0, _plannedJumpAt - now))};
+    }
     const std::vector<Sighting> known =
         _kind == Kind::Bot ? _delay.Known(view.Things, now) : view.Things;
     const SwipePlanner::Choice choice =
         SwipePlanner::Plan(known, situation, PlannerSettings(_kind));
     _horizontal = choice.Horizontal;
-    if (choice.Jump != MovementModel::Jump::None && MovementModel::CanJump(_jump)) {
-        startJump(choice.Jump, view.Mouse.Speed, now);
-    }
+    _plannedJump = choice.Jump;
+    _plannedJumpAt = now + choice.Jump.Seconds;
 }
 
 void AutoPlayer::startJump(MovementModel::Jump jump, float speed, double now) {
@@ -137,6 +156,7 @@ void AutoPlayer::stop() {
     _delay.Forget();
     _jump = {};
     _horizontal = 0;
+    _plannedJump = {};
     _upPending = false;
     _holdUpUntil = 0;
     _framesToPlan = 0;

@@ -60,6 +60,9 @@ private:
     float _floor = 0;
     int _framesToPlan = 0;
     int _horizontal = 0;
+    // The jump the last plan chose, and when (game time) it is due.
+    SwipePlanner::JumpAt _plannedJump;
+    double _plannedJumpAt = 0;
     // A jump asked for that the finger has not swiped yet, and until when (game time) it must
     // keep swiping up for a full jump.
     bool _upPending = false;

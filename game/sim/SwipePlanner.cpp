@@ -21,7 +21,8 @@ constexpr float MultiplierBonus = 3.0f;
 // A broken combo loses the coin and the bonus the combo was heading for.
 constexpr float MissedCoin = 1.0f;
 constexpr float MissedPerCombo = 0.3f;
-constexpr float Hit = 10.0f;
+// A hit head-on stops the mouse against the obstacle, where more hits follow.
+constexpr float Hit = 25.0f;
 constexpr float Snap = 200.0f;
 constexpr float WallPerSecond = 4.0f;
 // Nearer things weigh more: the far ones will be seen better later.
@@ -114,15 +115,21 @@ SwipePlanner::Choice SwipePlanner::Plan(const std::vector<Sighting>& things,
             jumps.push_back({Jump::Hop, seconds});
             jumps.push_back({Jump::Full, seconds});
         }
+        if (situation.Planned.Jump != Jump::None) {
+            jumps.push_back(situation.Planned);
+        }
     }
     Choice best;
     bool first = true;
     for (const Steering& steering : steerings) {
         for (const JumpAt& jump : jumps) {
-            const float value = Score(sorted, situation, steering, jump, settings.Horizon);
+            const bool planned = jump.Jump != Jump::None && jump.Jump == situation.Planned.Jump &&
+                                 jump.Seconds == situation.Planned.Seconds;
+            const float value = Score(sorted, situation, steering, jump, settings.Horizon) +
+                                (planned ? KeepPlannedJump : 0);
             if (first || value > best.Value) {
                 first = false;
-                best = {steering.First, jump.Seconds == 0 ? jump.Jump : Jump::None, value};
+                best = {steering.First, jump, value};
             }
         }
     }

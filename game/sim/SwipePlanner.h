@@ -21,6 +21,11 @@ public:
         bool Thorough = false;
     };
 
+    struct JumpAt {
+        MovementModel::Jump Jump = MovementModel::Jump::None;
+        float Seconds = 0;
+    };
+
     struct Situation {
         MovementModel::State Mouse;
         // The combo so far, for the points of every fifth coin.
@@ -28,12 +33,15 @@ public:
         bool Invincible = false;
         // The corridor's middle, to the right of the mouse.
         float CorridorSide = 0;
+        // The jump an earlier plan chose, in seconds from now: a plan keeps to it unless another
+        // is clearly better, or the player would put off a jump from plan to plan.
+        JumpAt Planned;
     };
 
     struct Choice {
         int Horizontal = 0;
-        // The jump to start now, if any.
-        MovementModel::Jump Jump = MovementModel::Jump::None;
+        // The jump the plan makes, if any, and when.
+        JumpAt Jump;
         float Value = 0;
     };
 
@@ -46,6 +54,8 @@ public:
     static constexpr float CoinReach = 0.42f;
     // How far from the corridor's middle the mouse can run before it meets a wall.
     static constexpr float WallsAt = 0.75f;
+    // How much better another plan must be than keeping the planned jump.
+    static constexpr float KeepPlannedJump = 1.5f;
 
     static Choice Plan(const std::vector<Sighting>& things, const Situation& situation,
                        const Settings& settings);
@@ -57,11 +67,6 @@ private:
         int Second = 0;
         float SecondSeconds = 0;
     };
-    struct JumpAt {
-        MovementModel::Jump Jump = MovementModel::Jump::None;
-        float Seconds = 0;
-    };
-
     static float Score(const std::vector<Sighting>& things, const Situation& situation,
                        const Steering& steering, const JumpAt& jump, float horizon);
 };
