@@ -74,14 +74,13 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::plan(const Lookout::View& view, double now) {
-    // Round a corner the wall leads the mouse, and a veer against it would let go.
-    if (std::abs(view.Mouse.Heading) > Cornering) {
-        _horizontal = 0;
-        _plannedJump = {};
-        return;
-    }
     SwipePlanner::Situation situation;
     situation.Mouse = view.Mouse;
+    situation.Cornering = std::abs(view.Mouse.Heading) > Cornering;
+    if (situation.Cornering) {
+        // The wall turns the mouse into the stretch.
+        situation.Mouse.Heading = 0;
+    }
     situation.Mouse.Jumping = _jump.Jumping;
     situation.Mouse.JumpClock = _jump.JumpClock;
     situation.Combo = _controller->Combo().Count();

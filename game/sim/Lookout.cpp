@@ -156,7 +156,9 @@ void Lookout::addObstacles(const Container& container, const Frame& frame,
         const bool trap = dynamic_cast<MouseTrap*>(obstacle) != nullptr;
         for (const Collider* collider :
              obstacle->GetSceneObject().GetComponentsInChildren<Collider>()) {
-            if (collider->IsTrigger() != trap) {
+            // A coin on top of an obstacle has a trigger of its own.
+            if (collider->IsTrigger() != trap ||
+                collider->GetSceneObject().GetComponent<CoinBehavior>() != nullptr) {
                 continue;
             }
             const Bounds bounds = collider->Bounds();

@@ -84,6 +84,9 @@ SwipePlanner::Choice SwipePlanner::Plan(const std::vector<Sighting>& things,
                             ? std::vector<float>(std::begin(ThoroughVeers), std::end(ThoroughVeers))
                             : std::vector<float>(std::begin(QuickVeers), std::end(QuickVeers));
     for (const int first : {-1, 1}) {
+        if (situation.Cornering) {
+            break;
+        }
         for (const float seconds : firsts) {
             steerings.push_back({first, seconds, 0, 0});
             if (!settings.Thorough) {
@@ -96,7 +99,7 @@ SwipePlanner::Choice SwipePlanner::Plan(const std::vector<Sighting>& things,
             }
         }
     }
-    if (settings.Thorough) {
+    if (settings.Thorough && !situation.Cornering) {
         // A straight run first, then a veer.
         for (const float seconds : {0.1f, 0.25f, 0.5f, 0.8f}) {
             for (const int second : {-1, 1}) {
@@ -164,6 +167,10 @@ float SwipePlanner::Score(const std::vector<Sighting>& things, const Situation& 
         }
         while (from < things.size() && fates[from] == Fate::Done) {
             ++from;
+        }
+        // Beyond the last thing only the walls count, and the next plan sees them nearer.
+        if (from == things.size()) {
+            break;
         }
         for (std::size_t i = from; i < things.size(); ++i) {
             const Sighting& thing = things[i];

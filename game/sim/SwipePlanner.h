@@ -31,6 +31,8 @@ public:
         // The combo so far, for the points of every fifth coin.
         int Combo = 0;
         bool Invincible = false;
+        // Round a corner the wall leads the mouse, and a veer against it would let go: jumps only.
+        bool Cornering = false;
         // The corridor's middle, to the right of the mouse.
         float CorridorSide = 0;
         // The jump an earlier plan chose, in seconds from now: a plan keeps to it unless another
@@ -51,7 +53,7 @@ public:
     static constexpr float Rump = 0.3f;
     static constexpr float BodyRadius = 0.165f;
     static constexpr float BodyHeight = 0.33f;
-    static constexpr float CoinReach = 0.42f;
+    static constexpr float CoinReach = 0.32f;
     // How far from the corridor's middle the mouse can run before it meets a wall.
     static constexpr float WallsAt = 0.75f;
     // How much better another plan must be than keeping the planned jump.
