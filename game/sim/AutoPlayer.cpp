@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/Screen.h"
-#include "engine/input/ScriptedInputBackend.h"
 #include "engine/loop/Time.h"
 #include "game/run/Player.h"
 #include "game/run/RunController.h"
@@ -13,17 +11,6 @@ namespace mm::game {
 
 namespace {
 
-// A finger must move more than 0.55 (sideways) or 0.66 (up) of 36 pixels a frame for the swipe
-// area to see a pulse, whatever the screen.
-constexpr float SideStep = 24.0f;
-constexpr float UpStep = 30.0f;
-// While veering, every so many frames the finger moves up instead, to keep a jump going: a
-// pulse outlasts the frames between.
-constexpr int UpEvery = 4;
-// Where a finger goes down, as parts of the screen, and how near the edges it may go.
-constexpr float GripLow = 0.15f;
-constexpr float GripSide = 0.15f;
-constexpr float EdgeMargin = 0.02f;
 // Frames between two plans: a player thinks in moments, the oracle more often.
 constexpr int BotPlanEvery = 6;
 constexpr int OraclePlanEvery = 3;
@@ -35,7 +22,7 @@ constexpr double HalfFrame = 1.0 / 120.0;
 
 void AutoPlayer::SetRun(RunController& controller, ScriptedInputBackend& input, Kind kind) {
     _controller = controller;
-    _input = &input;
+    _finger.emplace(input);
     _kind = kind;
 }
 
@@ -70,7 +57,7 @@ void AutoPlayer::Update() {
         }
         _plannedJump = {};
     }
-    play(now);
+    _finger->Play(_horizontal, now);
 }
 
 void AutoPlayer::plan(const Lookout::View& view, double now) {
@@ -101,63 +88,18 @@ void AutoPlayer::plan(const Lookout::View& view, double now) {
 
 void AutoPlayer::startJump(MovementModel::Jump jump, float speed, double now) {
     MovementModel::StartJump(_jump, jump);
-    _upPending = true;
-    _holdUpUntil =
-        jump == MovementModel::Jump::Full ? now + MovementModel::FullJumpHold(speed) : now;
-}
-
-void AutoPlayer::play(double now) {
-    const bool up =
-        _upPending || (now < _holdUpUntil && (_horizontal == 0 || _framesSinceUp >= UpEvery));
-    const Vector2 step =
-        up ? Vector2{0, UpStep} : Vector2{static_cast<float>(_horizontal) * SideStep, 0};
-    if (step.x == 0 && step.y == 0) {
-        return;
-    }
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
-    if (!_fingerDown) {
-        // The swipe starts where the finger goes down: it moves from the next frame on.
-        const float x = _horizontal > 0   ? width * GripSide
-                        : _horizontal < 0 ? width * (1 - GripSide)
-                                          : width * 0.5f;
-        touch(InputEvent::Kind::PointerDown, {x, height * GripLow});
-        _fingerDown = true;
-        return;
-    }
-    const Vector2 next = _finger + step;
-    if (next.x < width * EdgeMargin || next.x > width * (1 - EdgeMargin) ||
-        next.y > height * (1 - EdgeMargin)) {
-        lift();
-        return;
-    }
-    touch(InputEvent::Kind::PointerMove, next);
-    _framesSinceUp = up ? 0 : _framesSinceUp + 1;
-    _upPending = false;
-}
-
-void AutoPlayer::touch(InputEvent::Kind kind, Vector2 at) {
-    _finger = at;
-    // Seen in the next frame; never before an event already sent.
-    _lastEventAt = std::max(Time::RealtimeSinceStartupAsDouble(), _lastEventAt);
-    _input->Add(_lastEventAt, InputEvent::Pointer(kind, 0, at));
-}
-
-void AutoPlayer::lift() {
-    if (_fingerDown) {
-        touch(InputEvent::Kind::PointerUp, _finger);
-        _fingerDown = false;
-    }
+    _finger->Jump(jump == MovementModel::Jump::Full ? now + MovementModel::FullJumpHold(speed)
+                                                    : now);
 }
 
 void AutoPlayer::stop() {
-    lift();
+    if (_finger) {
+        _finger->Lift();
+    }
     _delay.Forget();
     _jump = {};
     _horizontal = 0;
     _plannedJump = {};
-    _upPending = false;
-    _holdUpUntil = 0;
     _framesToPlan = 0;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/core/Vector2.h"
-#include "engine/input/InputEvent.h"
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/sim/Lookout.h"
 #include "game/sim/MovementModel.h"
 #include "game/sim/ReactionDelay.h"
+#include "game/sim/SwipeFinger.h"
 #include "game/sim/SwipePlanner.h"
 
 namespace mm {
@@ -16,10 +17,8 @@ class ScriptedInputBackend;
 namespace mm::game {
 class RunController;
 
-// A player for measuring the game, which acts only through touches fed to the input system: the
-// swipe area turns them into the same pulses a player's swipes start. A veer is a finger kept
-// moving sideways, a hop a flick up, a full jump a longer swipe up; the finger moves up now and
-// then to jump while it veers.
+// A player for measuring the game, which acts only through the swipes of one finger
+// (`SwipeFinger`), the same input a touch takes.
 //
 // The bot plays as a good human player: it sees the stretch ahead as the camera shows it, as far
 // as the view reaches and not round the corner, acts on a thing only a reaction time after it
@@ -44,15 +43,11 @@ protected:
 
 private:
     void plan(const Lookout::View& view, double now);
-    // Moves the finger for this frame's part of the command.
-    void play(double now);
     void startJump(MovementModel::Jump jump, float speed, double now);
-    void touch(InputEvent::Kind kind, Vector2 at);
-    void lift();
     void stop();
 
     Ref<RunController> _controller;
-    ScriptedInputBackend* _input = nullptr;
+    std::optional<SwipeFinger> _finger;
     Kind _kind = Kind::Bot;
     ReactionDelay _delay;
     // The mouse's jump as the model follows it, and the height it runs at.
@@ -63,14 +58,6 @@ private:
     // The jump the last plan chose, and when (game time) it is due.
     SwipePlanner::JumpAt _plannedJump;
     double _plannedJumpAt = 0;
-    // A jump asked for that the finger has not swiped yet, and until when (game time) it must
-    // keep swiping up for a full jump.
-    bool _upPending = false;
-    double _holdUpUntil = 0;
-    int _framesSinceUp = 0;
-    bool _fingerDown = false;
-    Vector2 _finger;
-    double _lastEventAt = 0;
 };
 
 }  // namespace mm::game
