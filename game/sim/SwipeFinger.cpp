@@ -44,7 +44,9 @@ void SwipeFinger::Play(int horizontal, double now) {
     const Vector2 next = _at + step;
     if (next.x < width * EdgeMargin || next.x > width * (1 - EdgeMargin) ||
         next.y > height * (1 - EdgeMargin)) {
-        Lift();
+        // Put down again next frame, with the jump still to swipe.
+        touch(InputEvent::Kind::PointerUp, _at);
+        _down = false;
         return;
     }
     touch(InputEvent::Kind::PointerMove, next);
