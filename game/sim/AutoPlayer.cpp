@@ -11,9 +11,6 @@ namespace mm::game {
 
 namespace {
 
-// Frames between two plans: a player thinks in moments, the oracle more often.
-constexpr int BotPlanEvery = 6;
-constexpr int OraclePlanEvery = 3;
 // The sine of the body's angle to the stretch beyond which it is being led round a corner.
 constexpr float Cornering = 0.35f;
 constexpr double HalfFrame = 1.0 / 120.0;
@@ -26,16 +23,15 @@ void AutoPlayer::SetRun(RunController& controller, ScriptedInputBackend& input, 
     _kind = kind;
 }
 
-SwipePlanner::Settings AutoPlayer::PlannerSettings(Kind kind) {
-    return kind == Kind::Bot ? SwipePlanner::Settings{2.5f, false}
-                             : SwipePlanner::Settings{3.5f, true};
+AutoPlayer::Style AutoPlayer::StyleOf(Kind kind) {
+    // A player thinks in moments; the oracle plans more often.
+    return kind == Kind::Bot ? Style{{2.5f, false}, 10.0f, 6, true}
+                             : Style{{3.5f, true}, 40.0f, 3, false};
 }
 
 void AutoPlayer::Update() {
     const std::optional<Lookout::View> view =
-        _controller
-            ? Lookout::Look(*_controller, _kind == Kind::Bot ? BotSight : OracleSight, _floor)
-            : std::nullopt;
+        _controller ? Lookout::Look(*_controller, StyleOf(_kind).Sight, _floor) : std::nullopt;
     if (!view) {
         // A finger held on past the run's end would lie on the menus that follow.
         stop();
@@ -48,7 +44,7 @@ void AutoPlayer::Update() {
         _floor = _controller->GetPlayer().GetTransform().Position().y;
     }
     if (--_framesToPlan <= 0) {
-        _framesToPlan = _kind == Kind::Bot ? BotPlanEvery : OraclePlanEvery;
+        _framesToPlan = StyleOf(_kind).PlanEvery;
         plan(*view, now);
     }
     if (_plannedJump.Jump != MovementModel::Jump::None && now >= _plannedJumpAt - HalfFrame) {
@@ -77,10 +73,10 @@ void AutoPlayer::plan(const Lookout::View& view, double now) {
         situation.Planned = {_plannedJump.Jump,
                              static_cast<float>(std::max(0.0, _plannedJumpAt - now))};
     }
+    const Style style = StyleOf(_kind);
     const std::vector<Sighting> known =
-        _kind == Kind::Bot ? _delay.Known(view.Things, now) : view.Things;
-    const SwipePlanner::Choice choice =
-        SwipePlanner::Plan(known, situation, PlannerSettings(_kind));
+        style.Delayed ? _delay.Known(view.Things, now) : view.Things;
+    const SwipePlanner::Choice choice = SwipePlanner::Plan(known, situation, style.Planner);
     _horizontal = choice.Horizontal;
     _plannedJump = choice.Jump;
     _plannedJumpAt = now + choice.Jump.Seconds;

@@ -29,14 +29,18 @@ class AutoPlayer final : public Component {
 public:
     enum class Kind { Bot, Oracle };
 
-    // How far down the stretch the run camera shows things clearly enough to act on.
-    static constexpr float BotSight = 10.0f;
-    static constexpr float OracleSight = 40.0f;
+    // How each kind of player plays: how it plans, how far down the stretch it sees (the bot as
+    // far as the run camera shows things clearly enough to act on), every how many frames it
+    // plans, and whether it acts a reaction time late.
+    struct Style {
+        SwipePlanner::Settings Planner;
+        float Sight = 0;
+        int PlanEvery = 0;
+        bool Delayed = false;
+    };
+    static Style StyleOf(Kind kind);
 
     void SetRun(RunController& controller, ScriptedInputBackend& input, Kind kind = Kind::Bot);
-
-    // What each kind of player plans with.
-    static SwipePlanner::Settings PlannerSettings(Kind kind);
 
 protected:
     void Update() override;

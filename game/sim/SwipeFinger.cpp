@@ -14,6 +14,7 @@ namespace {
 constexpr float GripLow = 0.15f;
 constexpr float GripSide = 0.15f;
 constexpr float EdgeMargin = 0.02f;
+constexpr int LiftedFrames = 1;
 
 }  // namespace
 
@@ -33,6 +34,11 @@ void SwipeFinger::Play(int horizontal, double now) {
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     if (!_down) {
+        // A touch just lifted is still reported for a frame: a finger put down at once would
+        // read as the old one jumping across the screen.
+        if (_framesLifted++ < LiftedFrames) {
+            return;
+        }
         // A swipe starts where the finger goes down: it moves from the next frame on.
         const float x = horizontal > 0   ? width * GripSide
                         : horizontal < 0 ? width * (1 - GripSide)
@@ -47,6 +53,7 @@ void SwipeFinger::Play(int horizontal, double now) {
         // Put down again next frame, with the jump still to swipe.
         touch(InputEvent::Kind::PointerUp, _at);
         _down = false;
+        _framesLifted = 0;
         return;
     }
     touch(InputEvent::Kind::PointerMove, next);
@@ -58,6 +65,7 @@ void SwipeFinger::Lift() {
     if (_down) {
         touch(InputEvent::Kind::PointerUp, _at);
         _down = false;
+        _framesLifted = 0;
     }
     _upPending = false;
     _holdUpUntil = 0;

@@ -40,6 +40,7 @@ private:
     double _holdUpUntil = 0;
     int _framesSinceUp = 0;
     bool _down = false;
+    int _framesLifted = 1;
     Vector2 _at;
     double _lastEventAt = 0;
 };
