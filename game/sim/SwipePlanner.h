@@ -69,8 +69,13 @@ private:
         int Second = 0;
         float SecondSeconds = 0;
     };
-    static float Score(const std::vector<Sighting>& things, const Situation& situation,
-                       const Steering& steering, const JumpAt& jump, float horizon);
+    // Where a plan takes the mouse, step by step: to the side, and up.
+    using Path = std::vector<float>;
+
+    static Path sides(const Situation& situation, const Steering& steering, int steps);
+    static Path heights(const Situation& situation, const JumpAt& jump, int steps);
+    static float score(const std::vector<Sighting>& things, const Situation& situation,
+                       const Path& sides, const Path& heights, std::vector<bool>& done);
 };
 
 }  // namespace mm::game
