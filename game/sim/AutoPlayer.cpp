@@ -43,9 +43,13 @@ void AutoPlayer::Update() {
     if (_jump.Jumping == MovementModel::Jump::None) {
         _floor = _controller->GetPlayer().GetTransform().Position().y;
     }
+    // What comes into sight is seen at once, and known a reaction time later.
+    const Style style = StyleOf(_kind);
+    const std::vector<Sighting> known =
+        style.Delayed ? _delay.Known(view->Things, now) : view->Things;
     if (--_framesToPlan <= 0) {
-        _framesToPlan = StyleOf(_kind).PlanEvery;
-        plan(*view, now);
+        _framesToPlan = style.PlanEvery;
+        plan(*view, known, now);
     }
     if (_plannedJump.Jump != MovementModel::Jump::None && now >= _plannedJumpAt - HalfFrame) {
         if (MovementModel::CanJump(_jump)) {
@@ -56,7 +60,7 @@ void AutoPlayer::Update() {
     _finger->Play(_horizontal, now);
 }
 
-void AutoPlayer::plan(const Lookout::View& view, double now) {
+void AutoPlayer::plan(const Lookout::View& view, const std::vector<Sighting>& known, double now) {
     SwipePlanner::Situation situation;
     situation.Mouse = view.Mouse;
     situation.Cornering = std::abs(view.Mouse.Heading) > Cornering;
@@ -73,10 +77,8 @@ void AutoPlayer::plan(const Lookout::View& view, double now) {
         situation.Planned = {_plannedJump.Jump,
                              static_cast<float>(std::max(0.0, _plannedJumpAt - now))};
     }
-    const Style style = StyleOf(_kind);
-    const std::vector<Sighting> known =
-        style.Delayed ? _delay.Known(view.Things, now) : view.Things;
-    const SwipePlanner::Choice choice = SwipePlanner::Plan(known, situation, style.Planner);
+    const SwipePlanner::Choice choice =
+        SwipePlanner::Plan(known, situation, StyleOf(_kind).Planner);
     _horizontal = choice.Horizontal;
     _plannedJump = choice.Jump;
     _plannedJumpAt = now + choice.Jump.Seconds;

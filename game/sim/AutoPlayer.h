@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -46,7 +47,7 @@ protected:
     void Update() override;
 
 private:
-    void plan(const Lookout::View& view, double now);
+    void plan(const Lookout::View& view, const std::vector<Sighting>& known, double now);
     void startJump(MovementModel::Jump jump, float speed, double now);
     void stop();
 
