@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "game/run/RunController.h"
+
 namespace mm::game {
 
 namespace {
@@ -16,9 +18,9 @@ constexpr float StepSeconds = 0.04f;
 // How many of the best steerings and jumps so far the search tries with every jump and steering.
 constexpr std::size_t BestFew = 4;
 constexpr std::size_t EveryPairUpTo = 600;
+// A plain coin's points and a power coin's (the points visitor's, which keeps them to itself).
 constexpr int PlainPoints = 1;
 constexpr int SpecialPoints = 3;
-constexpr int ComboBonusEvery = 5;
 // What a power coin is worth beyond its points: the time it buys without hits, or the slower
 // run that makes the next coins easier.
 constexpr float PowerBonus = 8.0f;
@@ -48,7 +50,7 @@ constexpr float ThoroughJumps[] = {0.0f,  0.06f, 0.12f, 0.2f, 0.3f, 0.4f,
                                    0.55f, 0.7f,  0.9f,  1.2f, 1.6f};
 
 float PointsOf(const Sighting& coin, int combo) {
-    if (combo % ComboBonusEvery == 0) {
+    if (combo % RunController::ComboBonusEvery == 0) {
         return static_cast<float>(combo);
     }
     return coin.What == Sighting::Kind::Cheese ? PlainPoints : SpecialPoints;
