@@ -1,5 +1,6 @@
 #include "app/GameData.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -7,17 +8,19 @@
 #include "engine/assets/JsonTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/PlatformServices.h"
-#include "game/ads/AdManager.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdTryKeys.h"
 #include "game/application/AnalyticsSettings.h"
 #include "game/application/ApplicationModel.h"
+#include "game/application/DefaultBuilders.h"
 #include "game/application/ErrorReporting.h"
 #include "game/application/IUserStage.h"
 #include "game/application/IUserStory.h"
 #include "game/application/LevelPreset.h"
 #include "game/application/PrivacySettings.h"
+#include "game/application/StoryPreset.h"
 #include "game/effects/DevelopmentTools.h"
 #include "game/effects/QualityPreference.h"
 #include "game/labyrinth/TemplateStore.h"
@@ -33,19 +36,43 @@ GameData::GameData(const Options& options, GameSetup& setup)
     platform.deviceId = options.DeviceId;
     platform.assetsDirectory = setup.Assets().Root();
     platform.language = options.Language;
-    PlatformServices& services =
-        PlatformServices::Install(PlatformServices::CreateDesktop(platform));
-    Log::OpenFile(services.FileLocations().PersistentDataPath() / LogFileName);
+    // Before the services start, so that their errors are in the log file too.
+    Log::OpenFile(Files(platform.dataDirectory, platform.assetsDirectory).PersistentDataPath() /
+                  LogFileName);
+    PlatformServices::Install(PlatformServices::CreateDesktop(platform));
 
     game::TemplateStore::UseResources(_resources.get());
     game::LevelPreset::UseTemplates(
         [](const std::string& name) { return game::TemplateStore::ByName(name); });
+    try {
+        startModels(options, setup);
+    } catch (const std::invalid_argument&) {
+        throw;  // a level the command line names that the save file has not unlocked
+    } catch (const std::exception& e) {
+        _startupError = std::string("the game cannot start: ") + e.what();
+        Log::Error(*_startupError);
+    }
+}
 
+void GameData::startModels(const Options& options, GameSetup& setup) {
+    // Without the labyrinth's templates (no assets folder, or one for other scenes) there are no
+    // runs to start; with them, every template must read and every stage must start.
+    const bool content = std::filesystem::is_directory(setup.Assets().Root() /
+                                                       game::TemplateStore::LabyrinthObjectsFolder);
+    if (content) {
+        // Read here, where a broken template stops the game, not at the first milestone naming it.
+        static_cast<void>(game::TemplateStore::Templates());
+    }
+    PlatformServices& services = PlatformServices::Instance();
     game::PrivacySettings::SetVendorListHost(services.RemoteConfig().GetString(
         game::PrivacySettings::VendorListHostKey, game::PrivacySettings::VendorListHostDefault));
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
     ChoosePlayedLevel(options);
+    if (content) {
+        game::DefaultBuilders::CheckEveryStage(*game::ApplicationModel::StoryPreset());
+        game::DefaultBuilders::CheckEveryStage(*game::StoryPreset::GetHighscore());
+    }
     game::AnalyticsSettings::PostponeAnalytics();
     services.Analytics().Start();
     game::QualityPreference::Apply(services.StoredSettings(), options.Quality);

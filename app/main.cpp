@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <signal.h>
 
 #include <csignal>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptError.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInputBackend.h"
@@ -29,27 +31,45 @@
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/PausableClock.h"
 #include "engine/loop/SystemClock.h"
+#include "engine/loop/Time.h"
+#include "engine/render/GuiSystem.h"
 #include "engine/render/NullQuadBackend.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/opengl/GlQuadBackend.h"
 #include "engine/render/opengl/GlRenderBackend.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/window/GlContext.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/SdlWindow.h"
+#include "game/presentation/StartupErrorScreen.h"
 
 namespace {
 
 volatile std::sig_atomic_t s_interrupted = 0;
+
+// SIGINT and SIGTERM end the game as a quit does, at the end of the start-up or of the frame,
+// whichever comes first: the game saves what a quit saves. A second one ends the process at once.
+void EndOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { s_interrupted = 1; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 // Until the renderer draws the scene, each frame starts from this.
 constexpr mm::Color ClearColour{0.18f, 0.32f, 0.45f};
 // How long the background loop sleeps between looks at the event queue.
 constexpr int BackgroundWaitMilliseconds = 100;
 
+// Every limit ends every scene, whatever it plays. The run figures end on the same frame, as they
+// read the same game clock, so they are written while the scene is whole.
 bool ShouldStop(const mm::app::Options& options, std::int64_t frames, double seconds) {
     return s_interrupted != 0 || mm::Application::IsQuitRequested() ||
            (options.Frames && frames >= *options.Frames) ||
-           (options.Seconds && seconds + 1e-9 >= *options.Seconds);
+           (options.Seconds && seconds + 1e-9 >= *options.Seconds) ||
+           (options.GameSeconds && mm::Time::GameTimeAsDouble() >= *options.GameSeconds);
 }
 
 // A script replaces the window's touches and keys; the bot's touches come through one too.
@@ -66,13 +86,17 @@ mm::app::Backends ScriptedInput(const mm::app::Options& options) {
     return backends;
 }
 
-void RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
+// The exit status: 1 when the game could not start.
+int RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
     if (options.Screenshot) {
         mm::Log::Info("--screenshot: no window is shown when headless, so no picture is written");
     }
     mm::NullDisplay display(options.WindowWidth, options.WindowHeight);
     mm::HeadlessRunner runner;
     const mm::app::GameData gameData(options, setup);
+    if (gameData.StartupError()) {
+        return 1;
+    }
     mm::app::Backends backends = ScriptedInput(options);
     backends.Audio = std::make_unique<mm::NullAudioBackend>();
     backends.Scene = std::make_unique<mm::NullRenderBackend>();
@@ -84,6 +108,7 @@ void RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
         runner.Step();
         ++frames;
     }
+    return 0;
 }
 
 // Like a phone game in the background: no frames, the game clock stands still, the sound pauses.
@@ -105,18 +130,11 @@ void WriteScreenshot(const mm::GlContext& context, const mm::SdlWindow& window,
     }
 }
 
-void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
-    mm::SdlWindow window("Maze Mouse", options.WindowWidth, options.WindowHeight);
-    mm::GlContext context(window.Native());
-    mm::Log::Info("OpenGL " + context.Version());
-    const mm::SystemClock systemClock;
-    mm::ManualClock steppedClock;
-    mm::PausableClock clock(options.Stepped ? static_cast<const mm::IClock&>(steppedClock)
-                                            : systemClock);
-    mm::Engine engine(clock);
-    const mm::app::GameData gameData(options, setup);
-
-    // Without a script the window's touches and keys count; its own events always do.
+// Without a script the window's touches and keys count; its own events always do. Answers the
+// window's input, when it takes part.
+mm::SdlInputBackend* BuildWindowedEngine(const mm::app::Options& options, mm::app::GameSetup& setup,
+                                         mm::Engine& engine, mm::SdlWindow& window,
+                                         const mm::GlContext& context) {
     mm::app::Backends backends = ScriptedInput(options);
     mm::SdlInputBackend* sdlInput = nullptr;
     if (backends.Input == nullptr) {
@@ -129,6 +147,38 @@ void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
     backends.Interface = std::make_unique<mm::GlQuadBackend>(context.IsEs());
     backends.Overlays = std::make_unique<mm::GlQuadBackend>(context.IsEs());
     setup.BuildEngine(engine, window, std::move(backends));
+    return sdlInput;
+}
+
+// In place of every scene: the reason the game cannot start, until the window closes.
+void ShowStartupError(mm::Engine& engine, mm::SdlWindow& window, const mm::GlContext& context,
+                      const std::string& message) {
+    // The screen's size, and no touches or keys.
+    engine.AddSystem(std::make_unique<mm::InputSystem>(nullptr, window));
+    engine.AddSystem(
+        std::make_unique<mm::GuiSystem>(std::make_unique<mm::GlQuadBackend>(context.IsEs())));
+    mm::SceneObject::Create("Startup Error")
+        .AddComponent<mm::game::StartupErrorScreen>()
+        .SetMessage(message);
+}
+
+// The exit status: 1 when the game could not start.
+int RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
+    mm::SdlWindow window("Maze Mouse", options.WindowWidth, options.WindowHeight);
+    mm::GlContext context(window.Native());
+    mm::Log::Info("OpenGL " + context.Version());
+    const mm::SystemClock systemClock;
+    mm::ManualClock steppedClock;
+    mm::PausableClock clock(options.Stepped ? static_cast<const mm::IClock&>(steppedClock)
+                                            : systemClock);
+    mm::Engine engine(clock);
+    const mm::app::GameData gameData(options, setup);
+    mm::SdlInputBackend* sdlInput = nullptr;
+    if (gameData.StartupError()) {
+        ShowStartupError(engine, window, context, *gameData.StartupError());
+    } else {
+        sdlInput = BuildWindowedEngine(options, setup, engine, window, context);
+    }
     mm::Application::SetMoveToBackHandler([&window] { window.Minimise(); });
 
     const double start = clock.Now();
@@ -164,6 +214,7 @@ void RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
     const double seconds = clock.Now() - start;
     mm::Log::Info(std::to_string(frames) + " frames in " + std::to_string(seconds) + " s: " +
                   std::to_string(seconds > 0 ? frames / seconds : 0.0) + " frames per second");
+    return gameData.StartupError() ? 1 : 0;
 }
 
 // A folder named on the command line must be there; without one the game still runs, with no
@@ -182,6 +233,7 @@ std::filesystem::path AssetsDirectory(const char* argv0, const mm::app::Options&
 }  // namespace
 
 int main(int argc, char** argv) {
+    EndOnSignals();
     // Until the command line names another assets folder, the usage lists the scenes of this one.
     std::vector<std::string> scenes =
         mm::app::GameSetup::SceneNames(mm::FindAssetsDirectory(argv[0], ""));
@@ -200,15 +252,9 @@ int main(int argc, char** argv) {
         std::fputs(mm::app::Usage(scenes).c_str(), stdout);
         return 0;
     }
-    std::signal(SIGINT, [](int) { s_interrupted = 1; });
-    std::signal(SIGTERM, [](int) { s_interrupted = 1; });
     try {
         mm::app::GameSetup setup(assets, options);
-        if (options.Headless) {
-            RunHeadless(options, setup);
-        } else {
-            RunWindowed(options, setup);
-        }
+        return options.Headless ? RunHeadless(options, setup) : RunWindowed(options, setup);
     } catch (const mm::InputScriptError& e) {
         std::fprintf(stderr, "mazemouse: %s\n", e.what());
         return 2;
@@ -219,5 +265,4 @@ int main(int argc, char** argv) {
         mm::Log::Exception(e);
         return 1;
     }
-    return 0;
 }

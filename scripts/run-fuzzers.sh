@@ -7,7 +7,7 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-$source_dir/build/fuzz}
-seconds=${2:-20}
+seconds=${2:-12}
 vectors=${MM_VECTORS_DIR:-$source_dir/../shared/vectors}
 
 cxx=$(command -v clang++-14 || command -v clang++)
@@ -21,17 +21,25 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DMM_SANITIZE=OFF -DMM_FUZZ=OFF -DMM_FUZZ_TARGETS=ON >/dev/null
 cmake --build "$build_dir" --target legacy_reader_fuzz save_xml_fuzz range_string_fuzz \
-    language_file_fuzz
+    remote_config_fuzz input_script_fuzz template_fuzz language_file_fuzz
 
-# fuzz TARGET SEED...: seeds the target's corpus with the vector files named and runs it.
+# fuzz TARGET SEED...: seeds the target's corpus with the files named (vector names, or paths
+# with a slash) and with those of tests/fuzz/seeds/TARGET, and runs it.
 fuzz() {
     local target=$1
     shift
     local corpus=$build_dir/corpus/$target
     mkdir -p "$corpus" "$build_dir/artifacts"
     for seed in "$@"; do
-        cp "$vectors/$seed" "$corpus/"
+        if [[ $seed == */* ]]; then
+            cp "$seed" "$corpus/"
+        else
+            cp "$vectors/$seed" "$corpus/"
+        fi
     done
+    if [[ -d $source_dir/tests/fuzz/seeds/$target ]]; then
+        cp "$source_dir/tests/fuzz/seeds/$target"/* "$corpus/"
+    fi
     local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
         -malloc_limit_mb=512 -print_final_stats=1
         -artifact_prefix="$build_dir/artifacts/$target-")
@@ -49,7 +57,11 @@ fuzz save_xml_fuzz xml_fresh.xml xml_two_stages.xml xmlcrlf_two_stages.xml \
     xmlin_out_of_order.xml xmlin_ws_in_hs.xml xmlin_s_nil.xml xmlin_two_s_elements.xml \
     xmlin_truncated.xml
 fuzz range_string_fuzz
+fuzz remote_config_fuzz
+fuzz input_script_fuzz
+# The game's own templates and scenes.
+mapfile -t templates < <(find "$source_dir/assets/Models" "$source_dir/assets/Scenes" \
+    -name '*.json' 2>/dev/null)
+fuzz template_fuzz "${templates[@]}"
 # The shipped language files are the seeds of their reader.
-mkdir -p "$build_dir/corpus/language_file_fuzz"
-cp "$source_dir"/assets/StreamingAssets/*.json "$build_dir/corpus/language_file_fuzz/"
-fuzz language_file_fuzz
+fuzz language_file_fuzz "$source_dir"/assets/StreamingAssets/*.json

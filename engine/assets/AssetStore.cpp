@@ -1,9 +1,7 @@
 #include "engine/assets/AssetStore.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/LoadError.h"
+#include "engine/core/RegularFile.h"
 
 namespace mm {
 
@@ -63,13 +61,11 @@ std::shared_ptr<void> AssetStore::GetErased(Kind& kind, const std::string& name)
 }
 
 std::string AssetStore::ReadText(const std::filesystem::path& relative) const {
-    std::ifstream stream(_root / relative, std::ios::binary);
-    if (!stream) {
-        throw LoadError(relative.generic_string(), "", "", "the file cannot be opened");
+    try {
+        return RegularFile::Read(_root / relative, MaxFileBytes);
+    } catch (const RegularFile::Refused& e) {
+        throw LoadError(relative.generic_string(), "", "", e.what());
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
 }
 
 nlohmann::json AssetStore::ReadJson(const std::filesystem::path& relative) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,6 +23,9 @@ public:
     template <class A>
     using Loader = std::function<std::shared_ptr<A>(const std::string& name, AssetStore& store)>;
 
+    // A larger file is not an asset of this game; the largest (a mesh) is under 1 MiB.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{16} << 20;
+
     explicit AssetStore(std::filesystem::path root = {});
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;
@@ -40,9 +44,10 @@ public:
     std::shared_ptr<A> Get(const std::string& name);
 
     // The parsed JSON of a file below the root (`relative` includes the extension). Throws a
-    // LoadError naming the file when it is missing, unreadable or not JSON.
+    // LoadError naming the file when it cannot be read (as ReadText) or is not JSON.
     nlohmann::json ReadJson(const std::filesystem::path& relative) const;
-    // The text of a file below the root; a LoadError naming the file when it cannot be read.
+    // The text of a file below the root. Throws a LoadError naming the file when it is missing,
+    // unreadable, not a regular file or larger than MaxFileBytes.
     std::string ReadText(const std::filesystem::path& relative) const;
     // True for a relative name of plain segments: no "..", no root, no empty segment.
     static bool IsSafeName(const std::string& name);

@@ -22,7 +22,8 @@ std::shared_ptr<JsonTemplate> JsonTemplate::Load(const std::string& assetName,
                                                  AssetStore& assets) {
     const std::string file = assetName + ".json";
     const std::string name = std::filesystem::path(assetName).filename().string();
-    if (!std::filesystem::is_regular_file(assets.Root() / file)) {
+    // Anything else under the name is refused by ReadJson, with the reason.
+    if (!std::filesystem::exists(assets.Root() / file)) {
         throw SettingError("no template named \"" + assetName + "\"");
     }
     TemplateReader reader(registry, assets);

@@ -29,7 +29,8 @@ Resources::Resources(AssetStore& assets, const ComponentRegistry& registry) : _a
     JsonTemplate::RegisterLoader(assets, registry);
 }
 
-std::vector<std::shared_ptr<const JsonTemplate>> Resources::LoadFolder(const std::string& folder) {
+std::vector<std::shared_ptr<const JsonTemplate>> Resources::LoadFolder(const std::string& folder,
+                                                                       Broken broken) {
     std::vector<std::shared_ptr<const JsonTemplate>> loaded;
     if (!AssetStore::IsSafeName(folder) ||
         !std::filesystem::is_directory(_assets->Root() / folder)) {
@@ -43,6 +44,9 @@ std::vector<std::shared_ptr<const JsonTemplate>> Resources::LoadFolder(const std
             _byName.insert_or_assign(added->Name(), added);
             loaded.push_back(std::move(added));
         } catch (const std::exception& e) {
+            if (broken == Broken::Thrown) {
+                throw;
+            }
             Log::Error(std::string("Resources::LoadFolder: ") + e.what());
         }
     }

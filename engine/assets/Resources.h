@@ -17,12 +17,20 @@ class ComponentRegistry;
 // the component type their root carries.
 class Resources {
 public:
+    // What LoadFolder does with a file that cannot be read as a template.
+    enum class Broken {
+        // Logged with its error and left out.
+        LeftOut,
+        // Its LoadError is thrown: the folder is content the caller cannot do without.
+        Thrown,
+    };
+
     Resources(AssetStore& assets, const ComponentRegistry& registry);
 
     // Loads every template file (".json") of `folder` below the assets root, in name order, and
-    // answers them. A broken file is logged with its error and left out; a missing folder is
-    // logged and answers none.
-    std::vector<std::shared_ptr<const JsonTemplate>> LoadFolder(const std::string& folder);
+    // answers them. A missing folder is logged and answers none.
+    std::vector<std::shared_ptr<const JsonTemplate>> LoadFolder(const std::string& folder,
+                                                                Broken broken = Broken::LeftOut);
 
     // A loaded template by name; null when none is loaded.
     std::shared_ptr<const JsonTemplate> Find(const std::string& name) const;

@@ -1,13 +1,19 @@
 #include "engine/audio/AudioClip.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/assets/LoadError.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/RegularFile.h"
 
 namespace mm {
+
+namespace {
+
+// Far beyond any sound of the game (the music is under 2 MiB).
+constexpr std::uintmax_t MaxWavBytes = std::uintmax_t{64} << 20;
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency,
                      std::vector<std::int16_t> samples)
@@ -27,12 +33,12 @@ AudioClip::AudioClip(std::string name, int channels, int frequency,
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw LoadError(file.string(), "", "", "cannot be opened");
+    std::string bytes;
+    try {
+        bytes = RegularFile::Read(file, MaxWavBytes);
+    } catch (const RegularFile::Refused& e) {
+        throw LoadError(file.string(), "", "", e.what());
     }
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
     return ReadWav(file.string(), std::as_bytes(std::span(bytes)));
 }
 

@@ -1,11 +1,12 @@
 #include "engine/input/InputScript.h"
 
 #include <charconv>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
+#include "engine/core/RegularFile.h"
 #include "engine/input/InputScriptError.h"
 
 namespace mm {
@@ -13,6 +14,23 @@ namespace mm {
 namespace {
 
 constexpr int MaximumFinger = 31;
+
+// The next line of `text` without its end, or none at the end of the text. Stops one byte after
+// MaxLineBytes, so that an overlong line shows without being read to its end.
+std::optional<std::string> NextLine(std::istream& text) {
+    std::string line;
+    int c = text.get();
+    if (c == std::char_traits<char>::eof()) {
+        return std::nullopt;
+    }
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = text.get()) {
+        line.push_back(static_cast<char>(c));
+        if (line.size() > InputScript::MaxLineBytes) {
+            break;
+        }
+    }
+    return line;
+}
 
 const std::map<std::string, Key>& KeyNames() {
     static const std::map<std::string, Key> names = [] {
@@ -183,10 +201,16 @@ std::vector<TimedInputEvent> InputScript::Parse(std::istream& text, const std::s
     std::vector<TimedInputEvent> events;
     ScriptState state(events);
     double previous = 0;
-    std::string content;
-    for (int number = 1; std::getline(text, content); ++number) {
-        LineReader line(content.substr(0, content.find('#')),
+    for (int number = 1;; ++number) {
+        const std::optional<std::string> content = NextLine(text);
+        if (!content) {
+            break;
+        }
+        LineReader line(content->substr(0, content->find('#')),
                         source + ":" + std::to_string(number));
+        if (content->size() > MaxLineBytes) {
+            line.Fail("the line is longer than " + std::to_string(MaxLineBytes) + " bytes");
+        }
         if (line.AtEnd()) {
             continue;
         }
@@ -202,11 +226,13 @@ std::vector<TimedInputEvent> InputScript::Parse(std::istream& text, const std::s
 }
 
 std::vector<TimedInputEvent> InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) {
-        throw InputScriptError(file.string() + ": cannot be opened");
+    std::istringstream text;
+    try {
+        text.str(RegularFile::Read(file, MaxFileBytes));
+    } catch (const RegularFile::Refused& e) {
+        throw InputScriptError(e.what());
     }
-    return Parse(stream, file.string());
+    return Parse(text, file.string());
 }
 
 }  // namespace mm

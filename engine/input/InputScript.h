@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -23,6 +24,10 @@ namespace mm {
 // Times count from the start of the loop and never go back; "#" starts a comment.
 class InputScript {
 public:
+    static constexpr std::size_t MaxLineBytes = 4096;
+    // Only a regular file of at most this size is read.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{64} << 20;
+
     // Throws InputScriptError "<source>:<line>: <what is wrong>".
     static std::vector<TimedInputEvent> Parse(std::istream& text, const std::string& source);
     static std::vector<TimedInputEvent> Load(const std::filesystem::path& file);

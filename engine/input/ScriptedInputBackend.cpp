@@ -14,7 +14,7 @@ constexpr double TimeTolerance = 1e-6;
 }  // namespace
 
 ScriptedInputBackend::ScriptedInputBackend(std::vector<TimedInputEvent> events)
-    : _events(std::move(events)) {
+    : _events(events.begin(), events.end()) {
     const auto earlier = [](const TimedInputEvent& a, const TimedInputEvent& b) {
         return a.Time < b.Time;
     };
@@ -25,14 +25,15 @@ ScriptedInputBackend::ScriptedInputBackend(std::vector<TimedInputEvent> events)
 
 void ScriptedInputBackend::Add(double time, const InputEvent& event) {
     const auto at =
-        std::upper_bound(_events.begin() + static_cast<std::ptrdiff_t>(_next), _events.end(), time,
+        std::upper_bound(_events.begin(), _events.end(), time,
                          [](double t, const TimedInputEvent& queued) { return t < queued.Time; });
     _events.insert(at, {time, event});
 }
 
 void ScriptedInputBackend::Poll(double realTime, std::vector<InputEvent>& events) {
-    while (_next < _events.size() && _events[_next].Time <= realTime + TimeTolerance) {
-        events.push_back(_events[_next++].Event);
+    while (!_events.empty() && _events.front().Time <= realTime + TimeTolerance) {
+        events.push_back(_events.front().Event);
+        _events.pop_front();
     }
 }
 

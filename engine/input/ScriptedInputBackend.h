@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "engine/input/IInputBackend.h"
@@ -8,8 +9,9 @@
 
 namespace mm {
 
-// Hands out timed events once the loop's clock reaches their time: tests, demos and
-// `--input-script`, and the bot's touches beside a script.
+// Hands out timed events once the loop's clock reaches their time: tests, demos,
+// `--input-script` and the bot, which adds events for as long as the game runs, beside a script
+// or alone. An event handed out is dropped.
 class ScriptedInputBackend final : public IInputBackend {
 public:
     ScriptedInputBackend() = default;
@@ -23,11 +25,12 @@ public:
 
     void Poll(double realTime, std::vector<InputEvent>& events) override;
 
-    bool Finished() const { return _next == _events.size(); }
+    bool Finished() const { return _events.empty(); }
+    // The events not handed out yet.
+    std::size_t Pending() const { return _events.size(); }
 
 private:
-    std::vector<TimedInputEvent> _events;
-    std::size_t _next = 0;
+    std::deque<TimedInputEvent> _events;
 };
 
 }  // namespace mm

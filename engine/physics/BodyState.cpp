@@ -56,11 +56,16 @@ void BodyState::Build(btDiscreteDynamicsWorld& world, const Vector3& gravity) {
     const btTransform toBody = ToBullet(position, rotation).inverse();
 
     auto compound = std::make_unique<btCompoundShape>();
+    // The body meets what any of its solid parts would meet.
+    int group = 0;
+    int mask = 0;
     for (ColliderState* rider : Riders) {
         const Collider& collider = rider->GetCollider();
         if (collider.IsTrigger()) {
             continue;
         }
+        group |= collider.CollisionGroup();
+        mask |= collider.CollisionMask();
         btCollisionShape& shape = rider->BuildShape();
         compound->addChildShape(
             toBody * ToBullet(rider->ShapeCentre(), collider.GetTransform().Rotation()), &shape);
@@ -104,7 +109,7 @@ void BodyState::Build(btDiscreteDynamicsWorld& world, const Vector3& gravity) {
     // world would only refresh its bounds every step. The body synchronizer keeps its velocity
     // as the world does.
     if (!kinematic || _compound->getNumChildShapes() > 0) {
-        world.addRigidBody(&rigid);
+        world.addRigidBody(&rigid, group, mask);
     }
     SyncedPosition = position;
     SyncedRotation = rotation;

@@ -22,6 +22,16 @@ void Collider::SetIsTrigger(bool isTrigger) {
     ShapeChanged();
 }
 
+void Collider::SetCollisionGroup(int group) {
+    _collisionGroup = group;
+    ShapeChanged();
+}
+
+void Collider::SetCollisionMask(int mask) {
+    _collisionMask = mask;
+    ShapeChanged();
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     for (const SceneObject* object = &GetSceneObject(); object != nullptr;
          object = object->Parent()) {

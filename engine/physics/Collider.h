@@ -26,6 +26,14 @@ public:
     void SetCenter(const Vector3& center);
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger);
+    // Two colliders meet only where each one's group has a bit of the other's mask, so that a
+    // trigger made for one kind of object costs nothing against the rest.
+    static constexpr int DefaultGroup = 1;
+    static constexpr int AllGroups = -1;
+    int CollisionGroup() const { return _collisionGroup; }
+    void SetCollisionGroup(int group);
+    int CollisionMask() const { return _collisionMask; }
+    void SetCollisionMask(int mask);
 
     // The world axis-aligned box of the shape at the object's current transform. It answers
     // for inactive objects and templates too, so that they can be measured.
@@ -54,6 +62,8 @@ protected:
 private:
     Vector3 _center = Vector3::zero();
     bool _isTrigger = false;
+    int _collisionGroup = DefaultGroup;
+    int _collisionMask = AllGroups;
     std::unique_ptr<ColliderState> _state;
 };
 

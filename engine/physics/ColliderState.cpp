@@ -57,7 +57,7 @@ void ColliderState::BuildStandalone(btCollisionWorld& world) {
     object.forceActivationState(DISABLE_DEACTIVATION);
     Awake.WakeUp();
     object.setWorldTransform(ToBullet(ShapeCentre(), transform.Rotation()));
-    world.addCollisionObject(&object);
+    world.addCollisionObject(&object, _collider->CollisionGroup(), _collider->CollisionMask());
     SyncedPosition = transform.Position();
     SyncedRotation = transform.Rotation();
     SyncedScale = transform.LossyScale();

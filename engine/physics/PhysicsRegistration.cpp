@@ -84,6 +84,8 @@ ComponentTypeBuilder<T> AddCollider(ComponentRegistry& registry, std::string typ
     auto builder = registry.Add<T>(std::move(typeName));
     builder.Setting("center", &Collider::SetCenter)
         .Setting("isTrigger", &Collider::SetIsTrigger)
+        .Setting("collisionGroup", &Collider::SetCollisionGroup)
+        .Setting("collisionMask", &Collider::SetCollisionMask)
         .template Animatable<Vector3>("center", &Collider::Center, &Collider::SetCenter);
     return builder;
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/ObjectKind.h"
+#include "engine/physics/OrderedContactSolver.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerOverlapAlgorithm.h"
 
@@ -38,6 +39,11 @@ bool HasNoShape(const btCollisionObject& object) {
            static_cast<const btCompoundShape*>(shape)->getNumChildShapes() == 0;
 }
 
+bool GroupsMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0 &&
+           (b.m_collisionFilterGroup & a.m_collisionFilterMask) != 0;
+}
+
 bool PairTakesPart(const btCollisionObject& a, const btCollisionObject& b) {
     const ObjectKind kindA = KindOf(a);
     const ObjectKind kindB = KindOf(b);
@@ -55,7 +61,8 @@ bool PairTakesPart(const btCollisionObject& a, const btCollisionObject& b) {
 class PairFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return PairTakesPart(*static_cast<const btCollisionObject*>(a->m_clientObject),
+        return GroupsMeet(*a, *b) &&
+               PairTakesPart(*static_cast<const btCollisionObject*>(a->m_clientObject),
                              *static_cast<const btCollisionObject*>(b->m_clientObject));
     }
 };
@@ -74,7 +81,7 @@ PhysicsWorld::PhysicsWorld(ContactTracker& contacts)
       _triggerOverlap(std::make_unique<TriggerOverlapAlgorithm::CreateFunc>(*_configuration)),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
-      _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      _solver(std::make_unique<OrderedContactSolver>()),
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(),
                                                        _solver.get(), _configuration.get())) {
     _world->getPairCache()->setOverlapFilterCallback(_pairFilter.get());

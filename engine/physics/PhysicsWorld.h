@@ -14,13 +14,13 @@ class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
-class btSequentialImpulseConstraintSolver;
 
 namespace mm {
 
 class BodyState;
 class ColliderState;
 class ContactTracker;
+class OrderedContactSolver;
 
 // Bullet's world and who is in it. Colliders and rigid bodies register while they are enabled on
 // an active object. They enter the world at the start of the next step, bodies first so that the
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<btCollisionAlgorithmCreateFunc> _triggerOverlap;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<OrderedContactSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     const std::function<void()>* _stepStart = nullptr;
 

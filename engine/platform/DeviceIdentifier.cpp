@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <random>
@@ -13,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/Sha256.h"
 
@@ -23,6 +23,8 @@ namespace {
 constexpr std::size_t MachineIdLength = 32;
 constexpr std::size_t MaxStoredLength = 256;
 constexpr std::size_t IdentifierBytes = 16;
+// Far more than either identifier file holds with its white space.
+constexpr std::size_t MaxReadBytes = 4096;
 
 // "3f2504e0-4f89-11d3-9a0c-0305e82c3301" from the first 16 bytes.
 template <class Bytes>
@@ -60,16 +62,16 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-// At most `limit` bytes (plus one, to tell an oversized file), trimmed; none when unreadable.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::size_t limit) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
+// The file's text, trimmed; none when the file is missing, and an empty text (with a warning)
+// when it is refused.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> text = RegularFile::ReadIfPresent(file, MaxReadBytes);
+        return text ? std::optional(Trimmed(*text)) : std::nullopt;
+    } catch (const RegularFile::Refused& e) {
+        Log::Warning(std::string("DeviceIdentifier: ") + e.what());
+        return std::string();
     }
-    std::string text(limit + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    return Trimmed(std::move(text));
 }
 
 bool IsMachineId(std::string_view text) {
@@ -138,8 +140,7 @@ std::string DeviceIdentifier::Resolve(const Sources& sources) {
     if (sources.overrideId) {
         Log::Warning("DeviceIdentifier: an empty device id was given; using this device's own");
     }
-    const std::optional<std::string> machineId =
-        ReadSmallFile(sources.machineIdFile, MachineIdLength);
+    const std::optional<std::string> machineId = ReadSmallFile(sources.machineIdFile);
     if (machineId && IsMachineId(*machineId)) {
         return FromMachineId(*machineId, sources.userId);
     }
@@ -156,7 +157,7 @@ std::string DeviceIdentifier::Derived(std::string_view deviceId, std::string_vie
 
 std::string DeviceIdentifier::StoredIdentifier(const Sources& sources) {
     const std::filesystem::path file = sources.dataDirectory / FileName;
-    const std::optional<std::string> stored = ReadSmallFile(file, MaxStoredLength);
+    const std::optional<std::string> stored = ReadSmallFile(file);
     if (stored && IsStorableIdentifier(*stored)) {
         return *stored;
     }

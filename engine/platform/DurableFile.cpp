@@ -70,6 +70,13 @@ void DurableFile::Write(const std::filesystem::path& path, std::string_view byte
     file.Close();
 }
 
+void DurableFile::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    Descriptor copy(to, O_WRONLY);
+    copy.Sync();
+    copy.Close();
+}
+
 void DurableFile::SyncDirectory(const std::filesystem::path& directory) {
     Descriptor entries(directory.empty() ? std::filesystem::path(".") : directory,
                        O_RDONLY | O_DIRECTORY);

@@ -15,6 +15,9 @@ public:
     // Creates or truncates `path`, writes `bytes` and flushes them to the disk. Throws
     // std::system_error naming the call and the path; the file may then be partly written.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
+    // Copies the regular file `from` to `to` (created or replaced) and flushes the copy to the
+    // disk. Throws std::system_error; `to` may then be partly written.
+    static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
     // Flushes the entries of `directory` (renames and creations in it) to the disk. Throws
     // std::system_error.
     static void SyncDirectory(const std::filesystem::path& directory);

@@ -1,13 +1,12 @@
 #include "engine/platform/RemoteConfig.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace mm {
 
@@ -40,28 +39,10 @@ bool IsBool(const json& value) {
     return value.is_boolean();
 }
 
-// None when the file is missing; throws when it exists but cannot be read or is too large.
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return std::nullopt;
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error("the file cannot be opened");
-    }
-    std::string text(RemoteConfig::MaxFileBytes + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    if (text.size() > RemoteConfig::MaxFileBytes) {
-        throw std::runtime_error("the file is larger than 1 MiB");
-    }
-    return text;
-}
-
 json ReadOverrides(const std::filesystem::path& file) {
     try {
-        const std::optional<std::string> text = ReadFile(file);
+        const std::optional<std::string> text =
+            RegularFile::ReadIfPresent(file, RemoteConfig::MaxFileBytes);
         if (!text) {
             return json::object();
         }

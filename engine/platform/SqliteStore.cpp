@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/platform/SqliteError.h"
 
 namespace mm {
@@ -30,6 +31,11 @@ std::string Context(const std::filesystem::path& file) {
 
 SqliteStore SqliteStore::Open(const std::filesystem::path& file, std::string_view setup) {
     try {
+        RegularFile::RefuseIfNotRegular(file);
+    } catch (const RegularFile::Refused& refused) {
+        return InMemory(file, setup, refused);
+    }
+    try {
         return SqliteStore(OpenFile(file, setup), true);
     } catch (const SqliteError& error) {
         if (!IsDamaged(error)) {
@@ -47,7 +53,7 @@ SqliteStore SqliteStore::Open(const std::filesystem::path& file, std::string_vie
 }
 
 SqliteStore SqliteStore::InMemory(const std::filesystem::path& file, std::string_view setup,
-                                  const SqliteError& error) {
+                                  const std::exception& error) {
     Log::Error(std::string("cannot use the database, keeping it in memory: ") + error.what(),
                Context(file));
     SqliteConnection memory = SqliteConnection::OpenInMemory();

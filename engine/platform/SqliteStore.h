@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string_view>
 
@@ -13,8 +14,9 @@ class SqliteError;
 //
 // A file that is not a database, or is damaged, is moved aside as "<file>.corrupt" (with its
 // journal files removed) and begun anew. A file that cannot be opened at all (no permission, a
-// read-only disk) leaves the store in memory for this process: it works, but IsPersistent() is
-// false and the service must not report its writes as durable. Both cases are logged as errors.
+// read-only disk, something other than a regular file in its place) leaves the store in memory for
+// this process: it works, but IsPersistent() is false and the service must not report its writes as
+// durable. Both cases are logged as errors.
 class SqliteStore {
 public:
     SqliteStore() = default;
@@ -31,7 +33,7 @@ private:
         : _connection(std::move(connection)), _persistent(persistent) {}
 
     static SqliteStore InMemory(const std::filesystem::path& file, std::string_view setup,
-                                const SqliteError& error);
+                                const std::exception& error);
     static SqliteConnection OpenFile(const std::filesystem::path& file, std::string_view setup);
     static void MoveAside(const std::filesystem::path& file);
 

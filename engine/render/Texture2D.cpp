@@ -3,13 +3,12 @@
 #include <stb_image.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/LoadError.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace mm {
 
@@ -17,10 +16,8 @@ std::uint64_t Texture2D::s_nextId = 1;
 
 namespace {
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// Far beyond any texture of the game.
+constexpr std::uintmax_t MaxImageBytes = std::uintmax_t{64} << 20;
 
 }  // namespace
 
@@ -33,12 +30,19 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadImage(const std::filesystem::path& file) {
-    const std::vector<std::uint8_t> bytes = ReadBytes(file);
-    if (bytes.empty()) {
-        Log::Error("Texture2D::LoadImage: the file is missing or empty", file.string());
+    std::string bytes;
+    try {
+        bytes = RegularFile::Read(file, MaxImageBytes);
+    } catch (const RegularFile::Refused& e) {
+        Log::Error(std::string("Texture2D::LoadImage: ") + e.what(), file.string());
         return nullptr;
     }
-    return DecodeImage(bytes, file.string());
+    if (bytes.empty()) {
+        Log::Error("Texture2D::LoadImage: the file is empty", file.string());
+        return nullptr;
+    }
+    return DecodeImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                       file.string());
 }
 
 std::shared_ptr<Texture2D> Texture2D::DecodeImage(std::span<const std::uint8_t> bytes,

@@ -11,21 +11,29 @@ namespace mm {
 // `component` as a T, or null: what dynamic_cast gives, faster. A failing dynamic_cast compares
 // type names as strings at each level of the class tree, which dominated the scene's queries;
 // here whether the component's dynamic type is a T is found out once per type and remembered.
+// Queries mostly meet the same type many times running (a walk over coins, over a canvas), so
+// the last answer is kept in front of the table and most calls hash nothing.
 template <class T>
 T* ComponentCast(Component* component) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return component;
     } else {
         thread_local std::unordered_map<const std::type_info*, bool> s_isT;
+        thread_local const std::type_info* s_lastType = nullptr;
+        thread_local bool s_lastIsT = false;
         if (component == nullptr) {
             return nullptr;
         }
         const std::type_info* type = &typeid(*component);
-        auto known = s_isT.find(type);
-        if (known == s_isT.end()) {
-            known = s_isT.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+        if (type != s_lastType) {
+            auto known = s_isT.find(type);
+            if (known == s_isT.end()) {
+                known = s_isT.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+            }
+            s_lastType = type;
+            s_lastIsT = known->second;
         }
-        if (!known->second) {
+        if (!s_lastIsT) {
             return nullptr;
         }
         // A downcast to a component class needs no look-up; an interface is a cross-cast.

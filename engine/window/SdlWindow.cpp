@@ -1,8 +1,14 @@
 #include "engine/window/SdlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/input/Screen.h"
 #include "engine/input/SdlInputBackend.h"
@@ -10,7 +16,39 @@
 
 namespace mm {
 
+namespace {
+
+std::vector<std::string> LoadedModules() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* module, std::size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(module->dlpi_name);
+            return 0;
+        },
+        &names);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The video system loads libraries for the window (the GL library and Mesa's driver), and
+// unloads them when it goes; what they allocated once is unreachable then, and the leak check of
+// the sanitizer build reports it. They stay to the end of the process instead, as in a program
+// that keeps its window.
+void KeepLoadedSince(const std::vector<std::string>& before) {
+    std::vector<std::string> added;
+    const std::vector<std::string> now = LoadedModules();
+    std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
+                        std::back_inserter(added));
+    for (const std::string& module : added) {
+        // Only marks a module already loaded; the handle is never closed.
+        static_cast<void>(dlopen(module.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE));
+    }
+}
+
+}  // namespace
+
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+    const std::vector<std::string> modules = LoadedModules();
     SdlInputBackend::SetHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("SdlWindow: no video: ") + SDL_GetError());
@@ -28,6 +66,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("SdlWindow: cannot open a window: " + reason);
     }
+    KeepLoadedSince(modules);
 }
 
 SdlWindow::~SdlWindow() {

@@ -5,12 +5,22 @@
 
 #include "game/application/ILevelPreset.h"
 #include "game/application/IStagePreset.h"
+#include "game/application/IStoryPreset.h"
 #include "game/application/Milestone.h"
 
 namespace mm::game {
 
 BuilderSettings DefaultBuilders::GetDefaultBuilder(const ILevelPreset& preset) {
-    const IStagePreset& stage = preset.Stage();
+    return firstBox(preset.Stage());
+}
+
+void DefaultBuilders::CheckEveryStage(const IStoryPreset& story) {
+    for (const IStagePreset* stage : story.Stages()) {
+        static_cast<void>(firstBox(*stage));
+    }
+}
+
+BuilderSettings DefaultBuilders::firstBox(const IStagePreset& stage) {
     const auto levels = stage.Levels();
     const Milestone* first = nullptr;
     if (!levels.empty() && !levels.front()->Milestones().empty()) {

@@ -1,12 +1,13 @@
 #include "game/application/PersistentFile.h"
 
-#include <fstream>
+#include <exception>
+#include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/platform/DurableFile.h"
 #include "game/application/Encryption.h"
 
@@ -21,13 +22,15 @@ bool PersistentFile::Load(const ContentReader& read) {
         return false;
     }
     const Outcome file = loadFrom(_filePath, read);
+    _unreadable = file == Outcome::Unreadable;
+    _backupLoaded = false;
     if (file == Outcome::Loaded) {
         return true;
     }
-    _unreadable = file == Outcome::Unreadable;
     if (loadFrom(BackupPath(), read) != Outcome::Loaded) {
         return false;
     }
+    _backupLoaded = true;
     Log::Warning("PersistentFile: the save file is missing or unreadable; its backup was loaded",
                  BackupPath().string());
     return true;
@@ -59,29 +62,16 @@ bool PersistentFile::canScramble() const {
 PersistentFile::Outcome PersistentFile::loadFrom(const std::filesystem::path& path,
                                                  const ContentReader& read) const {
     try {
-        if (!std::filesystem::exists(path)) {
+        const std::optional<std::string> bytes = RegularFile::ReadIfPresent(path, MaxFileSize);
+        if (!bytes) {
             return Outcome::Missing;
         }
-        read(readContent(path));
+        read(_encrypted ? scrambled(*bytes) : *bytes);
         return Outcome::Loaded;
     } catch (const std::exception& e) {
         Log::Exception(e, path.string());
         return Outcome::Unreadable;
     }
-}
-
-std::string PersistentFile::readContent(const std::filesystem::path& path) const {
-    const std::uintmax_t size = std::filesystem::file_size(path);
-    if (size > MaxFileSize) {
-        throw std::runtime_error("PersistentFile: " + std::to_string(size) +
-                                 " bytes is too large for a save file");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        throw std::runtime_error("PersistentFile: the file could not be read");
-    }
-    return _encrypted ? scrambled(bytes) : bytes;
 }
 
 std::string PersistentFile::scrambled(std::string_view bytes) const {
@@ -105,30 +95,46 @@ bool PersistentFile::writeFileSafe(std::string_view bytes) {
         if (_unreadable) {
             keepUnreadableAside();
         }
-        std::filesystem::rename(_filePath, BackupPath());
+        // A backup just loaded holds the last record read: it stays the backup.
+        if (!_backupLoaded) {
+            std::filesystem::rename(_filePath, BackupPath());
+        }
     }
     std::filesystem::rename(temporary, _filePath);
     _unreadable = false;
+    _backupLoaded = false;
     syncDirectory();
     return true;
 }
 
 void PersistentFile::keepUnreadableAside() const {
     const std::filesystem::path aside = UnreadablePath();
-    std::error_code error;
-    if (std::filesystem::exists(aside, error)) {
+    if (hasKeptUnreadable()) {
         return;
     }
-    // A copy, not a hard link: the two names must not share content that a later write in
-    // place would change.
-    std::filesystem::copy_file(_filePath, aside, error);
-    if (error) {
+    // A copy made whole before it takes its name, so a kill never leaves part of one; not a
+    // hard link, as the two names must not share content that a later write in place changes.
+    const std::filesystem::path temporary = UnreadableTemporaryPath();
+    try {
+        DurableFile::Copy(_filePath, temporary);
+        std::filesystem::rename(temporary, aside);
+    } catch (const std::exception& e) {
         Log::Error(
-            "PersistentFile: the unreadable save file could not be kept aside: " + error.message(),
+            std::string("PersistentFile: the unreadable save file could not be kept aside: ") +
+                e.what(),
             aside.string());
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         return;
     }
     Log::Warning("PersistentFile: the unreadable save file was kept aside", aside.string());
+}
+
+// An empty one holds nothing worth keeping.
+bool PersistentFile::hasKeptUnreadable() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(UnreadablePath(), error);
+    return !error && size > 0;
 }
 
 void PersistentFile::syncDirectory() const {

@@ -7,17 +7,18 @@
 namespace mm::game {
 
 void CoinBehavior::Start() {
-    _basePosition = GetTransform().Position();
+    Transform& transform = GetTransform();
+    _visual = transform.ChildCount() > 0 ? &transform.GetChild(0) : &transform;
+    _basePosition = _visual->Position();
     _elapsedTime = 0.0f;
 }
 
 void CoinBehavior::Update() {
     const float delta = Time::DeltaTime();
     _elapsedTime += delta;
-    Transform& transform = GetTransform();
-    transform.SetPosition(_basePosition +
-                          Vector3(0, Amplitude * std::sin(OmegaRadians * _elapsedTime), 0));
-    transform.Rotate(Vector3(0, RotationSpeed * delta, 0));
+    _visual->SetPosition(_basePosition +
+                         Vector3(0, Amplitude * std::sin(OmegaRadians * _elapsedTime), 0));
+    _visual->Rotate(Vector3(0, RotationSpeed * delta, 0));
 }
 
 }  // namespace mm::game

@@ -6,7 +6,9 @@
 
 namespace mm::game {
 
-// A cheese coin: it bobs and spins where it was placed, and reports the mouse once.
+// A cheese coin: it bobs and spins where it was placed, and reports the mouse once. What moves
+// is its visual, its first child (the coin itself without children), so that its trigger and
+// body stay still and cost the physics nothing from frame to frame.
 class CoinBehavior : public Collidable {
 public:
     static constexpr float RotationSpeed = 250.0f;  // degrees per second about the vertical
@@ -17,6 +19,7 @@ public:
     using Collidable::Accept;
     virtual void Accept(ICoinVisitor& visitor) { visitor.VisitCoin(*this); }
 
+    // Where its visual bobs about, in the world.
     const Vector3& BasePosition() const { return _basePosition; }
 
     void OnTriggerEnter(Collider& other) override { ReportTriggerOnce(other, *this); }
@@ -28,6 +31,7 @@ protected:
     void Update() override;
 
 private:
+    Transform* _visual = nullptr;
     Vector3 _basePosition;
     float _elapsedTime = 0.0f;
 };

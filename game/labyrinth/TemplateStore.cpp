@@ -32,7 +32,8 @@ std::string GroupedWhole(double value) {
 
 template <class T>
 void AddFolder(Resources& resources, const std::string& folder, TemplateStore::TemplateMap& map) {
-    for (const auto& loaded : resources.LoadFolder(folder)) {
+    // A broken template would leave every milestone that names it without its boxes or coins.
+    for (const auto& loaded : resources.LoadFolder(folder, Resources::Broken::Thrown)) {
         if (loaded->Prototype().GetComponent<T>() == nullptr) {
             continue;
         }

@@ -31,8 +31,9 @@ public:
     // the engine).
     static void UseResources(Resources* resources);
 
-    // The map, loaded on first access. A name clash or a missing source fails the access (after
-    // the elapsed time is logged) and leaves the map unset, so the next access tries again.
+    // The map, loaded on first access. A template that cannot be read (its LoadError), a name
+    // clash or a missing source fails the access (after the elapsed time is logged) and leaves
+    // the map unset, so the next access tries again.
     static const TemplateMap& Templates();
     // Throws std::out_of_range for a name that is not in the map.
     static std::shared_ptr<const JsonTemplate> ByName(const std::string& name);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/localization/LocalizationData.h"
 
@@ -74,25 +73,6 @@ std::string Fetch(const std::string& address) {
         throw std::runtime_error("cannot be fetched: " + response.message);
     }
     return std::move(response.body);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("cannot be opened");
-    }
-    std::string text;
-    char buffer[4096];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (text.size() > Localization::MaxFileBytes) {
-            throw std::runtime_error("is larger than a language file can be");
-        }
-    }
-    if (file.bad()) {
-        throw std::runtime_error("cannot be read");
-    }
-    return text;
 }
 
 }  // namespace
@@ -166,8 +146,9 @@ std::string Localization::ReadText(const std::string& path) {
     if (path.empty()) {
         throw std::runtime_error("is no language file the platform can name");
     }
-    return WithoutByteOrderMark(path.find("://") != std::string::npos ? Fetch(path)
-                                                                      : ReadFile(path));
+    return WithoutByteOrderMark(path.find("://") != std::string::npos
+                                    ? Fetch(path)
+                                    : RegularFile::Read(path, MaxFileBytes));
 }
 
 Localization::Table Localization::BuildTable(std::string_view text) {

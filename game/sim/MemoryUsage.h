@@ -11,6 +11,8 @@ public:
     static double ResidentMegabytes();
     // The most that was resident at any time so far.
     static double PeakResidentMegabytes();
+    // What the program holds of the allocator's heap now (allocated, not merely kept by it).
+    static double HeapMegabytes();
 };
 
 }  // namespace mm::game

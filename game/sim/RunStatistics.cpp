@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/loop/Application.h"
@@ -23,6 +24,7 @@
 #include "game/run/RunController.h"
 #include "game/run/RunProgress.h"
 #include "game/sim/MemoryUsage.h"
+#include "game/sim/ObjectCensus.h"
 
 namespace mm::game {
 
@@ -43,25 +45,16 @@ const char* KindOf(const CoinBehavior& coin) {
     return "Cheese";
 }
 
-std::size_t ObjectsBelow(const Transform& transform) {
-    std::size_t count = 1;
-    for (int child = 0; child < transform.ChildCount(); ++child) {
-        count += ObjectsBelow(transform.GetChild(child));
-    }
-    return count;
-}
-
-std::size_t ObjectsIn(const Scene& scene) {
-    std::size_t count = 0;
-    for (const SceneObject* root : scene.GetRootObjects()) {
-        count += ObjectsBelow(root->GetTransform());
-    }
-    return count;
+std::vector<SceneObject*> AllRoots() {
+    SceneManager& scenes = SceneManager::Current();
+    std::vector<SceneObject*> roots = scenes.ActiveScene().GetRootObjects();
+    const std::vector<SceneObject*> persistent = scenes.PersistentScene().GetRootObjects();
+    roots.insert(roots.end(), persistent.begin(), persistent.end());
+    return roots;
 }
 
 std::size_t ObjectsAlive() {
-    SceneManager& scenes = SceneManager::Current();
-    return ObjectsIn(scenes.ActiveScene()) + ObjectsIn(scenes.PersistentScene());
+    return ObjectCensus::Count(AllRoots());
 }
 
 nlohmann::json ToJson(const RunStatistics::Run& run) {
@@ -121,11 +114,18 @@ void RunStatistics::Update() {
     if (running && _wasRunning) {
         _worstRunningFrame = std::max(_worstRunningFrame, milliseconds);
     }
+    const FrameKind kind = kindOfFrame(running);
+    double& worst = _worstFrames[static_cast<std::size_t>(kind)];
+    worst = std::max(worst, milliseconds);
+    _lastKind = kind;
+    const auto& boxes = _controller->Builder().LabyrinthBoxes();
+    _newestBox = boxes.empty() ? Ref<LabyrinthBox>() : boxes.back();
     _wasRunning = running;
     _lastFrame = now;
     _counted.clear();
     const double step = Time::DeltaTime();
-    _totalGameSeconds += step;
+    // The game's own clock, which the frame loop ends the game by too.
+    _totalGameSeconds = Time::GameTimeAsDouble();
     if (running) {
         if (_current.GameSeconds == 0 && !_current.End.empty()) {
             beginRun();
@@ -136,8 +136,9 @@ void RunStatistics::Update() {
     _boxesAliveMax = std::max(_boxesAliveMax, _controller->Builder().LabyrinthBoxes().size());
     if (!_objectsAfterFirstMinute && _totalGameSeconds >= FirstMinute) {
         _objectsAfterFirstMinute = ObjectsAlive();
-        _outsideAfterFirstMinute = *_objectsAfterFirstMinute - objectsInLabyrinth();
+        _outsideAfterFirstMinute = objectsOutsideLabyrinth();
         _rssAfterFirstMinute = MemoryUsage::ResidentMegabytes();
+        _heapAfterFirstMinute = MemoryUsage::HeapMegabytes();
     }
     if (_gameSeconds && _totalGameSeconds >= *_gameSeconds) {
         write();
@@ -162,19 +163,35 @@ void RunStatistics::write() {
     }
 }
 
-std::size_t RunStatistics::objectsInLabyrinth() const {
-    std::size_t count = 0;
+std::size_t RunStatistics::objectsOutsideLabyrinth() const {
+    std::unordered_set<const SceneObject*> labyrinth;
     for (const auto& box : _controller->Builder().LabyrinthBoxes()) {
         if (!box) {
             continue;
         }
         // Path objects stand on their own, but go with their box.
-        count += ObjectsBelow(box->GetTransform());
+        labyrinth.insert(&box->GetSceneObject());
         for (const PathObject* pathObject : box->GetPathObjects()) {
-            count += ObjectsBelow(pathObject->GetTransform());
+            labyrinth.insert(&pathObject->GetSceneObject());
         }
     }
-    return count;
+    return ObjectCensus::CountOutside(AllRoots(), labyrinth);
+}
+
+// The time measured at this update is that of the work since the last one, which holds what the
+// run controller did in this frame before it.
+RunStatistics::FrameKind RunStatistics::kindOfFrame(bool running) const {
+    if (running && !_wasRunning) {
+        return FrameKind::RunStart;
+    }
+    if (_lastKind == FrameKind::RunStart) {
+        return FrameKind::AfterRunStart;
+    }
+    const auto& boxes = _controller->Builder().LabyrinthBoxes();
+    if (!boxes.empty() && boxes.back() != _newestBox.Get()) {
+        return FrameKind::Grow;
+    }
+    return _lastKind == FrameKind::Grow ? FrameKind::AfterGrow : FrameKind::Other;
 }
 
 void RunStatistics::beginRun() {
@@ -224,7 +241,7 @@ std::string RunStatistics::toJson() const {
         // The boxes come and go with their coins; everything else must stay as it was.
         {"objectsOutsideLabyrinth",
          {{"afterFirstMinute", _outsideAfterFirstMinute.value_or(0)},
-          {"end", ObjectsAlive() - objectsInLabyrinth()}}},
+          {"end", objectsOutsideLabyrinth()}}},
         {"gameSeconds", _totalGameSeconds},
         {"gameSecondsPerWallSecond", wallSeconds > 0 ? _totalGameSeconds / wallSeconds : 0.0},
         {"frameCpuMs",
@@ -232,10 +249,19 @@ std::string RunStatistics::toJson() const {
           {"p99", _frameTimes.Percentile(0.99)},
           {"max", _frameTimes.Max()},
           {"maxWhileRunning", _worstRunningFrame}}},
+        {"worstFrameMs",
+         {{"grow", worstFrame(FrameKind::Grow)},
+          {"afterGrow", worstFrame(FrameKind::AfterGrow)},
+          {"runStart", worstFrame(FrameKind::RunStart)},
+          {"afterRunStart", worstFrame(FrameKind::AfterRunStart)},
+          {"other", worstFrame(FrameKind::Other)}}},
         {"peakRssMb", MemoryUsage::PeakResidentMegabytes()},
         {"rssMb",
          {{"afterFirstMinute", _rssAfterFirstMinute.value_or(0)},
-          {"end", MemoryUsage::ResidentMegabytes()}}}};
+          {"end", MemoryUsage::ResidentMegabytes()}}},
+        {"heapMb",
+         {{"afterFirstMinute", _heapAfterFirstMinute.value_or(0)},
+          {"end", MemoryUsage::HeapMegabytes()}}}};
     if (_sessions) {
         result["sessions"] = *_sessions;
     }

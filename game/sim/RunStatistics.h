@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -15,12 +16,14 @@
 namespace mm::game {
 class CoinBehavior;
 class HitBar;
+class LabyrinthBox;
 class RunController;
 class UiPlay;
 
 // The figures of the runs a scene plays: how each run ended, its score, coins, longest combo,
 // distance, milestone and game time; the boxes and scene objects alive (to see leaks), the
-// game time per wall second, the CPU time of a frame and the peak memory. Ends the game after
+// game time per wall second, the CPU time of a frame (the worst by what the frame did) and
+// the memory. Ends the game after
 // `gameSeconds` of game time, when given, and writes the figures as JSON to `file` when it goes.
 class RunStatistics final : public Component {
 public:
@@ -50,10 +53,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What a frame did, for its worst time: a box grew, a run started, or the frame after
+    // either (the first physics step with the new objects), or none of these.
+    enum class FrameKind { Grow, AfterGrow, RunStart, AfterRunStart, Other };
+    static constexpr std::size_t FrameKinds = 5;
+
+    FrameKind kindOfFrame(bool running) const;
+    double worstFrame(FrameKind kind) const { return _worstFrames[static_cast<std::size_t>(kind)]; }
     void beginRun();
     void endRun(const char* end);
     void countCollected();
-    std::size_t objectsInLabyrinth() const;
+    std::size_t objectsOutsideLabyrinth() const;
     void write();
     std::string toJson() const;
 
@@ -73,8 +83,12 @@ private:
     std::optional<std::size_t> _outsideAfterFirstMinute;
     FrameTimeHistogram _frameTimes;
     double _worstRunningFrame = 0;
+    std::array<double, FrameKinds> _worstFrames{};
+    FrameKind _lastKind = FrameKind::Other;
+    Ref<LabyrinthBox> _newestBox;
     bool _wasRunning = false;
     std::optional<double> _rssAfterFirstMinute;
+    std::optional<double> _heapAfterFirstMinute;
     std::chrono::steady_clock::time_point _started;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _written = false;

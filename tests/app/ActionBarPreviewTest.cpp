@@ -27,7 +27,7 @@ TEST(ActionBarPreviewTest, TheDialogIsAnsweredAndTheReturnButtonAsksAgain) {
                              "1.6 tap 53 908\n"    // the return button
                              "2.2 tap 173 447\n";  // YES
     const auto log = folder.Path() / "log.txt";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
+    const std::string command = std::string(MM_EXECUTABLE) +
                                 " --scene ActionBarPreview --headless --seconds 3 --data-dir '" +
                                 folder.Path().string() + "' --input-script '" + script.string() +
                                 "' > '" + log.string() + "' 2>&1";

@@ -23,7 +23,7 @@ protected:
         const std::string display =
             xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " : "SDL_VIDEODRIVER=offscreen ";
         const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 MESA_GL_VERSION_OVERRIDE=3.3 "
+            "MESA_GL_VERSION_OVERRIDE=3.3 "
             "MESA_GLSL_VERSION_OVERRIDE=330 " +
             display + MM_EXECUTABLE + " --data-dir " + (_folder / "data").string() + " " +
             arguments + " > /dev/null 2>&1";

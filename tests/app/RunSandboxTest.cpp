@@ -16,10 +16,9 @@ namespace {
 class RunSandboxTest : public ::testing::Test {
 protected:
     int Run(const std::string& arguments) const {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
-                                    " --headless --scene RunSandbox --autoplay --data-dir " +
-                                    (_folder / "data").string() + " " + arguments +
-                                    " > /dev/null 2>&1";
+        const std::string command =
+            std::string(MM_EXECUTABLE) + " --headless --scene RunSandbox --autoplay --data-dir " +
+            (_folder / "data").string() + " " + arguments + " > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -91,10 +91,14 @@ MeshData CheeseWedge() {
 
 Json Coin(const std::string& name, Json component, const std::string& mesh,
           const std::string& material) {
+    // The visual bobs and spins on its own, leaving the trigger still.
+    const Json visual = {{"name", "Visual"},
+                         {"components", {Parts::MeshFilter(mesh), Parts::MeshRenderer(material)}}};
     return {{"name", name},
             {"components",
-             {Parts::MeshFilter(mesh), Parts::MeshRenderer(material), Parts::KinematicBody(),
-              Parts::SphereCollider(Vector3::zero(), TriggerRadius, true), std::move(component)}}};
+             {Parts::KinematicBody(), Parts::SphereCollider(Vector3::zero(), TriggerRadius, true),
+              std::move(component)}},
+            {"children", Json::array({visual})}};
 }
 
 void WriteCoins(const ContentWriter& writer) {

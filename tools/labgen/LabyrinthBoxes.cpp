@@ -9,6 +9,7 @@
 #include "tools/labgen/ContentWriter.h"
 #include "tools/labgen/MeshData.h"
 #include "tools/labgen/Noise.h"
+#include "tools/labgen/TemplateParts.h"
 
 namespace mm::tools {
 
@@ -116,6 +117,7 @@ Json ContainerObject(const BoxLayout::Container& container) {
               KinematicBody(),
               {{"type", "BoxCollider"},
                {"isTrigger", true},
+               {"collisionMask", TemplateParts::MouseGroup},
                {"center", ToJson(Vector3(0, Height * 0.5f, 0))},
                {"size", ToJson(Vector3(BoxLayout::CorridorWidth, Height, 1))}},
               {{"type", "Container"},
@@ -425,6 +427,7 @@ Json BoxTemplate(const BoxShape& shape, const BoxLayout& layout, const ContentWr
     components.push_back(
         {{"type", "BoxCollider"},
          {"isTrigger", true},
+         {"collisionMask", TemplateParts::MouseGroup},
          {"center", ToJson(Vector3(0, Height * 0.5f,
                                    layout.Length() * 0.5f - LabyrinthBoxes::EntryTriggerInset))},
          {"size", ToJson(Vector3(BoxLayout::CorridorWidth, Height, 0.2f))}});

@@ -18,6 +18,7 @@ Json TemplateParts::BoxCollider(const Vector3& centre, const Vector3& size, bool
     Json collider = {{"type", "BoxCollider"}, {"center", ToJson(centre)}, {"size", ToJson(size)}};
     if (trigger) {
         collider["isTrigger"] = true;
+        collider["collisionMask"] = TemplateParts::MouseGroup;
     }
     return collider;
 }
@@ -27,6 +28,7 @@ Json TemplateParts::SphereCollider(const Vector3& centre, float radius, bool tri
         {"type", "SphereCollider"}, {"center", ToJson(centre)}, {"radius", Round(radius)}};
     if (trigger) {
         collider["isTrigger"] = true;
+        collider["collisionMask"] = TemplateParts::MouseGroup;
     }
     return collider;
 }

@@ -10,6 +10,10 @@ namespace mm::tools {
 // Component and transform entries shared by the generated templates.
 class TemplateParts {
 public:
+    // The mouse's collision group (its collider is in it alone): every trigger of a run is
+    // there for the mouse, so it meets nothing else.
+    static constexpr int MouseGroup = 2;
+
     static Json Transform(const Vector3& position, const Vector3& rotation = Vector3::zero(),
                           const Vector3& scale = Vector3::one());
     static Json MeshFilter(const std::string& mesh) {

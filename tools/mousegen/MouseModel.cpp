@@ -320,7 +320,9 @@ nlohmann::ordered_json MouseModel::RootComponents() const {
          {"center", JsonValues::Vector(centre)},
          {"radius", JsonValues::Number(radius)},
          {"height", JsonValues::Number(_bodyBounds.size().z)},
-         {"direction", "Z"}},
+         {"direction", "Z"},
+         // The mouse's own collision group, the one the run's triggers look for alone.
+         {"collisionGroup", 2}},
         {{"type", "Animator"},
          {"controller", "Mouse"},
          {"updateMode", "AnimatePhysics"},

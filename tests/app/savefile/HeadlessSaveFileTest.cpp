@@ -20,9 +20,9 @@ constexpr const char* DeviceId = "test";
 class HeadlessSaveFileTest : public testing::Test {
 protected:
     int Run() const {
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
-                                    " --headless --data-dir " + _data.Path().string() +
-                                    " --device-id " + DeviceId + " --frames 3 > /dev/null 2>&1";
+        const std::string command = std::string(MM_EXECUTABLE) + " --headless --data-dir " +
+                                    _data.Path().string() + " --device-id " + DeviceId +
+                                    " --frames 3 > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

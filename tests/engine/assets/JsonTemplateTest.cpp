@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "engine/assets/JsonTemplate.h"
 #include "engine/assets/LoadError.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/assets/TemplateTestSupport.h"
 #include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/TestFifo.h"
 
 namespace mm {
 namespace {
@@ -116,6 +121,8 @@ TEST_F(JsonTemplateTest, ResourceFoldersAreQueriedByNameAndComponent) {
     EXPECT_EQ(marked[0]->Name(), "Post");
     EXPECT_TRUE(Folders.LoadFolder("Models/Nothing").empty());
     EXPECT_TRUE(Folders.LoadFolder("../outside").empty());
+    // For content that cannot do without a file, the broken one's error is thrown.
+    EXPECT_THROW(Folders.LoadFolder("Models/Gates", Resources::Broken::Thrown), LoadError);
 }
 
 struct BadFile {
@@ -183,6 +190,26 @@ TEST_F(JsonTemplateTest, AFaultInANestedFileNamesThatFile) {
         EXPECT_EQ(e.File(), "Models/Inner.json");
         EXPECT_EQ(e.ObjectPath(), "Inner/X");
         EXPECT_EQ(e.Field(), "Waypoint.speed");
+    }
+}
+
+// Refused at once with a LoadError naming the file: a FIFO would block the game for good.
+TEST_F(JsonTemplateTest, WhatIsNotARegularFileOfASaneSizeIsRefused) {
+    const test::TestFifo fifo(Directory.Path() / "Fifo.json");
+    std::filesystem::create_directories(Directory.Path() / "Folder.json");
+    std::filesystem::create_symlink("/dev/zero", Directory.Path() / "Zero.json");
+    Write("Huge.json", "[" + std::string(AssetStore::MaxFileBytes, ' ') + "]");
+    for (const auto& [name, reason] :
+         {std::pair("Fifo", "not a regular file but a FIFO"),
+          std::pair("Folder", "not a regular file but a directory"),
+          std::pair("Zero", "not a regular file but a device"), std::pair("Huge", "larger than")}) {
+        try {
+            (void)Assets.Get<JsonTemplate>(name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const LoadError& e) {
+            EXPECT_EQ(e.File(), std::string(name) + ".json");
+            EXPECT_NE(e.Reason().find(reason), std::string::npos) << e.what();
+        }
     }
 }
 

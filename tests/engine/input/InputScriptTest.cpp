@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptError.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/TestFifo.h"
 
 namespace mm {
 namespace {
@@ -66,8 +70,43 @@ TEST(InputScriptTest, ErrorsNameTheFileTheLineAndTheFault) {
     }
 }
 
-TEST(InputScriptTest, MissingFileIsAnError) {
-    EXPECT_THROW(InputScript::Load("/nonexistent/input.txt"), InputScriptError);
+TEST(InputScriptTest, ALineOverTheLimitIsRefusedWithoutReadingItToTheEnd) {
+    const std::string longest = "0 tap 1 1" + std::string(InputScript::MaxLineBytes - 9, ' ');
+    EXPECT_EQ(Parse(longest + "\n1 tap 2 2").size(), 4u);
+    for (const std::string& text :
+         {"0 tap 1 1" + std::string(InputScript::MaxLineBytes, ' '),
+          "# " + std::string(InputScript::MaxLineBytes, 'x') + "\n0 tap 1 1\n"}) {
+        try {
+            Parse(text);
+            ADD_FAILURE() << "no error for a line of " << text.size() << " bytes";
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), "drag.txt:1: the line is longer than 4096 bytes");
+        }
+    }
+}
+
+// Refused at once, naming the file: a directory is no empty script, and a device or a FIFO
+// would be read for ever or wait for ever.
+TEST(InputScriptTest, OnlyARegularFileIsLoaded) {
+    const test::TemporaryDirectory directory;
+    const test::TestFifo fifo(directory.Path() / "fifo.txt");
+    const struct {
+        std::filesystem::path path;
+        const char* reason;
+    } cases[] = {
+        {directory.Path() / "missing.txt", "cannot be opened: No such file or directory"},
+        {directory.Path(), "not a regular file but a directory"},
+        {"/dev/zero", "not a regular file but a device"},
+        {fifo.Path(), "not a regular file but a FIFO"},
+    };
+    for (const auto& c : cases) {
+        try {
+            InputScript::Load(c.path);
+            ADD_FAILURE() << c.path << " was loaded";
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.path.string() + ": " + c.reason) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -47,6 +47,55 @@ TEST_F(TriggerTest, EntersAndExitsOncePerCrossing) {
                                        "trigger.TriggerExit(Ball)", "ball.TriggerExit(Trigger)"));
 }
 
+// Groups and masks: a pair meets only where each one's group has a bit of the other's mask,
+// whichever of the two sets it, before or after they entered the world.
+struct Groups {
+    int BallGroup;
+    int BallMask;
+    int TriggerGroup;
+    int TriggerMask;
+    bool Meet;
+};
+
+class TriggerGroupsTest : public TriggerTest, public ::testing::WithParamInterface<Groups> {
+protected:
+    void SetGroups(const Groups& groups) {
+        auto& ballCollider = *ball->GetComponent<SphereCollider>();
+        ballCollider.SetCollisionGroup(groups.BallGroup);
+        ballCollider.SetCollisionMask(groups.BallMask);
+        auto& triggerCollider = *trigger->GetComponent<BoxCollider>();
+        triggerCollider.SetCollisionGroup(groups.TriggerGroup);
+        triggerCollider.SetCollisionMask(groups.TriggerMask);
+    }
+
+    void ExpectCrossing() {
+        TravelTo(3);
+        EXPECT_EQ(Count("trigger.TriggerEnter(Ball)"), GetParam().Meet ? 1 : 0);
+        EXPECT_EQ(Count("ball.TriggerEnter(Trigger)"), GetParam().Meet ? 1 : 0);
+    }
+};
+
+TEST_P(TriggerGroupsTest, MeetOnlyWhereGroupAndMaskAgree) {
+    SetGroups(GetParam());
+    ExpectCrossing();
+}
+
+TEST_P(TriggerGroupsTest, TakeEffectInTheWorld) {
+    runner.Step();
+    SetGroups(GetParam());
+    ExpectCrossing();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TriggerGroupsTest,
+    ::testing::Values(Groups{Collider::DefaultGroup, Collider::AllGroups, Collider::DefaultGroup,
+                             Collider::AllGroups, true},
+                      Groups{2, Collider::AllGroups, Collider::DefaultGroup, 2, true},
+                      Groups{Collider::DefaultGroup, Collider::AllGroups, Collider::DefaultGroup, 2,
+                             false},
+                      Groups{2, 4, Collider::DefaultGroup, 2, false},
+                      Groups{4, Collider::AllGroups, Collider::DefaultGroup, 2 | 4, true}));
+
 enum class Removal { Deactivate, DisableCollider, Destroy };
 
 class TriggerRemovedInItsCallbackTest : public TriggerTest,

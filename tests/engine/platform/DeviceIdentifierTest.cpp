@@ -7,6 +7,7 @@
 #include "engine/platform/DeviceIdentifier.h"
 #include "tests/engine/platform/LogRecorder.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "tests/support/TestFifo.h"
 
 namespace mm {
 namespace {
@@ -96,6 +97,20 @@ TEST_F(DeviceIdentifierTest, UnusableStoredIdentifierIsReplaced) {
         EXPECT_EQ(ReadFile(StoredFile()), identifier + "\n");
         EXPECT_TRUE(log.Contains(LogKind::Warning, "not usable"));
     }
+}
+
+TEST_F(DeviceIdentifierTest, FifosInPlaceOfTheIdentifierFilesArePassedOver) {
+    std::filesystem::create_directories(StoredFile().parent_path());
+    const test::TestFifo machineId(_directory.Path() / "machine-id");
+    const test::TestFifo stored(StoredFile());
+    const test::LogRecorder log;
+
+    const std::string identifier = DeviceIdentifier::Resolve(Sources());
+
+    EXPECT_TRUE(LooksLikeUuid(identifier)) << identifier;
+    EXPECT_EQ(ReadFile(StoredFile()), identifier + "\n");
+    EXPECT_TRUE(log.Contains(LogKind::Warning, machineId.Path().string() + ": not a regular file"));
+    EXPECT_TRUE(log.Contains(LogKind::Warning, StoredFile().string() + ": not a regular file"));
 }
 
 TEST_F(DeviceIdentifierTest, StoredIdentifierOfOtherShapeIsKept) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 
 #include "engine/platform/RemoteConfig.h"
 #include "tests/engine/platform/LogRecorder.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "tests/support/TestFifo.h"
 
 namespace mm {
 namespace {
@@ -74,12 +78,26 @@ TEST_F(RemoteConfigTest, UnusableFileLogsAnErrorAndTheDefaultsHold) {
     }
 }
 
-TEST_F(RemoteConfigTest, AFolderInPlaceOfTheFileIsAnError) {
-    std::filesystem::create_directories(File());
-    const test::LogRecorder log;
-    const RemoteConfig config(File());
-    EXPECT_EQ(config.GetBool("LogException", true), true);
-    EXPECT_EQ(log.Count(LogKind::Error), 1u);
+// Each is refused at once, naming the file: none can hold up the start-up.
+TEST_F(RemoteConfigTest, WhatIsNotARegularFileIsRefused) {
+    for (const std::string kind : {"a directory", "a FIFO", "a device"}) {
+        std::filesystem::remove_all(File());
+        std::unique_ptr<test::TestFifo> fifo;
+        if (kind == "a FIFO") {
+            fifo = std::make_unique<test::TestFifo>(File());
+        } else if (kind == "a device") {
+            std::filesystem::create_symlink("/dev/zero", File());
+        } else {
+            std::filesystem::create_directories(File());
+        }
+        const test::LogRecorder log;
+        const RemoteConfig config(File());
+        EXPECT_EQ(config.GetBool("LogException", true), true) << kind;
+        EXPECT_EQ(log.Count(LogKind::Error), 1u) << kind;
+        EXPECT_TRUE(
+            log.Contains(LogKind::Error, File().string() + ": not a regular file but " + kind))
+            << kind;
+    }
 }
 
 }  // namespace

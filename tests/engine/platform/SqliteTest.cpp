@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/platform/SqliteConnection.h"
@@ -11,6 +14,7 @@
 #include "engine/platform/SqliteTransaction.h"
 #include "tests/engine/platform/LogRecorder.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "tests/support/TestFifo.h"
 
 namespace mm {
 namespace {
@@ -103,6 +107,32 @@ TEST(SqliteStoreTest, UnusableLocationFallsBackToMemory) {
     store.Connection().Execute("INSERT INTO t (v) VALUES ('works')");
     EXPECT_EQ(CountRows(store.Connection()), 1);
     EXPECT_TRUE(log.Contains(LogKind::Error, "in memory"));
+}
+
+// Left in place and unread: a FIFO would block the start-up for good.
+TEST(SqliteStoreTest, WhatIsNotARegularFileIsRefusedAndTheStoreIsInMemory) {
+    const test::TemporaryDirectory directory;
+    const auto file = directory.Path() / "store.sqlite";
+    for (const std::string kind : {"a FIFO", "a directory"}) {
+        std::filesystem::remove_all(file);
+        std::unique_ptr<test::TestFifo> fifo;
+        if (kind == "a FIFO") {
+            fifo = std::make_unique<test::TestFifo>(file);
+        } else {
+            std::filesystem::create_directories(file);
+        }
+        const test::LogRecorder log;
+
+        SqliteStore store = SqliteStore::Open(file, Schema);
+
+        EXPECT_FALSE(store.IsPersistent()) << kind;
+        store.Connection().Execute("INSERT INTO t (v) VALUES ('works')");
+        EXPECT_EQ(CountRows(store.Connection()), 1) << kind;
+        EXPECT_TRUE(
+            log.Contains(LogKind::Error, file.string() + ": not a regular file but " + kind))
+            << kind;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt")) << kind;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/scene/ObjectTemplate.h"
 #include "game/application/DefaultBuilders.h"
@@ -20,6 +21,7 @@ protected:
 TEST_F(DefaultBuildersTest, EachStageStartsOnItsFirstBox) {
     const char* const firstBoxes[] = {"Forrest_00_1", "Box_0"};
     for (const auto& story : {StoryPreset::GetLatest(), StoryPreset::GetHighscore()}) {
+        EXPECT_NO_THROW(DefaultBuilders::CheckEveryStage(*story));
         for (std::size_t s = 0; s < 2; ++s) {
             const IStagePreset& stage = *story->Stages()[s];
             const auto& firstEntry =
@@ -40,6 +42,12 @@ TEST_F(DefaultBuildersTest, AStageWithoutAFirstMilestoneIsAnError) {
     const auto story = StoryPreset::GetLatest();
     EXPECT_THROW(DefaultBuilders::GetDefaultBuilder(*story->Stages()[0]->Levels()[4]),
                  std::logic_error);
+    try {
+        DefaultBuilders::CheckEveryStage(*story);
+        ADD_FAILURE() << "no stage was found without its start box";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("stage 'Forrest'"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(DefaultBuilders::GetDefaultBuilder(*story->Stages()[1]->Levels()[4])
                   .LabyrinthObjects[0]
                   .Data->Name(),

@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "game/application/Encryption.h"
 #include "game/application/PersistentData.h"
+#include "tests/engine/platform/LogRecorder.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "tests/support/TestFifo.h"
 #include "tests/support/TestVectors.h"
 
 namespace mm::game {
@@ -206,6 +208,20 @@ TEST_F(PersistentDataTest, LoadsTheBackupWhenTheFileIsMissingOrUnreadable) {
     }
 }
 
+TEST_F(PersistentDataTest, AFifoInPlaceOfTheFileIsRefusedAndReplaced) {
+    save(record(1));
+    std::filesystem::rename(file(), withSuffix(".bak"));
+    const test::TestFifo fifo(file());
+    const test::LogRecorder log;
+    PersistentData<UserDataDal> container(file(), true, std::string(s_deviceId));
+    ASSERT_TRUE(container.Load());
+    EXPECT_EQ(container.Data(), record(1));
+    EXPECT_TRUE(log.Contains(LogKind::Exception, file().string() + ": not a regular file"));
+    ASSERT_TRUE(container.Save());
+    EXPECT_EQ(loadFrom(file()), record(1));
+    EXPECT_EQ(loadFrom(withSuffix(".bak")), record(1));
+}
+
 TEST_F(PersistentDataTest, KeepsAnUnreadableFileAsideBeforeSavingOverIt) {
     writeFile(file(), "first unreadable");
     PersistentData<UserDataDal> container(file(), true, std::string(s_deviceId));
@@ -224,6 +240,51 @@ TEST_F(PersistentDataTest, KeepsAnUnreadableFileAsideBeforeSavingOverIt) {
     EXPECT_EQ(readFile(withSuffix(".unreadable")), "first unreadable");
     EXPECT_EQ(readFile(withSuffix(".bak")), "second unreadable");
     EXPECT_EQ(loadFrom(file()), record(2));
+}
+
+TEST_F(PersistentDataTest, AfterLoadingTheBackupTheNextSaveKeepsIt) {
+    save(record(1));
+    save(record(2));
+    writeFile(file(), "damaged");
+    PersistentData<UserDataDal> container(file(), true, std::string(s_deviceId));
+    ASSERT_TRUE(container.Load());
+    EXPECT_EQ(container.Data(), record(1));
+    container.Data() = record(3);
+    ASSERT_TRUE(container.Save());
+    EXPECT_EQ(loadFrom(file()), record(3));
+    EXPECT_EQ(loadFrom(withSuffix(".bak")), record(1));
+    EXPECT_EQ(readFile(withSuffix(".unreadable")), "damaged");
+    // Saved again, the file read back becomes the backup as usual.
+    ASSERT_TRUE(container.Save());
+    EXPECT_EQ(loadFrom(withSuffix(".bak")), record(3));
+    EXPECT_EQ(filesInDirectory(),
+              (std::vector<std::string>{"local.dat", "local.dat.bak", "local.dat.unreadable"}));
+}
+
+// What a kill while an unreadable file was being kept aside may have left behind.
+TEST_F(PersistentDataTest, AnEmptyOrPartialLeftoverDoesNotStopKeepingTheUnreadableFile) {
+    const struct {
+        const char* leftover;
+        const char* suffix;
+        std::string content;
+    } cases[] = {
+        {"an empty copy", ".unreadable", ""},
+        {"a partial temporary copy", ".unreadable.tmp", "unrea"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(_directory.Path())) {
+            std::filesystem::remove(entry.path());
+        }
+        writeFile(withSuffix(c.suffix), c.content);
+        writeFile(file(), "unreadable");
+        PersistentData<UserDataDal> container(file(), true, std::string(s_deviceId));
+        EXPECT_FALSE(container.Load());
+        ASSERT_TRUE(container.Save());
+        EXPECT_EQ(readFile(withSuffix(".unreadable")), "unreadable") << c.leftover;
+        EXPECT_EQ(filesInDirectory(),
+                  (std::vector<std::string>{"local.dat", "local.dat.bak", "local.dat.unreadable"}))
+            << c.leftover;
+    }
 }
 
 TEST_F(PersistentDataTest, WithoutADeviceIdentifierTouchesNoFile) {

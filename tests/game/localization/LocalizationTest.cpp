@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "tests/engine/platform/LogRecorder.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "tests/support/TestFifo.h"
 
 namespace mm::game {
 namespace {
@@ -189,13 +191,26 @@ INSTANTIATE_TEST_SUITE_P(
                                              {"Key": "RUN", "Value": "RENN"}]})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LocalizationTest, AFolderInPlaceOfTheFileIsUnreadable) {
+// Refused at once, saying why: a FIFO would keep the home scene waiting for good.
+TEST_F(LocalizationTest, WhatIsNotARegularFileIsRefused) {
     Install("de");
-    std::filesystem::create_directories(AppData() / "de.json");
-    const test::LogRecorder log;
-    Load((AppData() / "de.json").string());
-    EXPECT_TRUE(LocalizationManager::IsReady());
-    EXPECT_EQ(log.Count(LogKind::Error), 1u);
+    const std::filesystem::path file = AppData() / "de.json";
+    for (const std::string kind : {"a directory", "a FIFO", "a device"}) {
+        std::filesystem::remove_all(file);
+        std::unique_ptr<test::TestFifo> fifo;
+        if (kind == "a FIFO") {
+            fifo = std::make_unique<test::TestFifo>(file);
+        } else if (kind == "a device") {
+            std::filesystem::create_symlink("/dev/zero", file);
+        } else {
+            std::filesystem::create_directories(file);
+        }
+        const test::LogRecorder log;
+        Load(file.string());
+        EXPECT_TRUE(LocalizationManager::IsReady()) << kind;
+        EXPECT_EQ(log.Count(LogKind::Error), 1u) << kind;
+        EXPECT_TRUE(log.Contains(LogKind::Error, "not a regular file but " + kind)) << kind;
+    }
 }
 
 }  // namespace
