@@ -22,8 +22,8 @@ class GameSetup;
 // at the end of the run.
 //
 // Content the game cannot run without is checked at once, when the assets hold the labyrinth's
-// templates: they must all read and every stage must have a box to start its runs on. A fault there
-// is logged and kept as the start-up error; no scene can play then.
+// templates: they must all read and every stage must have a box to start its runs on. A fault
+// there is logged and kept as the start-up error; no scene can play then.
 class GameData {
 public:
     static constexpr const char* LogFileName = "Player.log";

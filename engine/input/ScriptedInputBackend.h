@@ -10,8 +10,8 @@
 namespace mm {
 
 // Hands out timed events once the loop's clock reaches their time: tests, demos,
-// `--input-script` and the bot, which adds events for as long as the game runs, beside a script
-// or alone. An event handed out is dropped.
+// `--input-script`, and the bot, which adds its touches beside a script for as long as the game
+// runs (in time order among the events still to come). An event handed out is dropped.
 class ScriptedInputBackend final : public IInputBackend {
 public:
     ScriptedInputBackend() = default;
@@ -31,6 +31,7 @@ public:
 
 private:
     std::deque<TimedInputEvent> _events;
+    // The time of the last event added, which may have been handed out already.
 };
 
 }  // namespace mm

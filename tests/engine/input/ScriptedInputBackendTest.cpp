@@ -34,13 +34,19 @@ TEST(ScriptedInputBackendTest, HandsOutEachEventOnceAndKeepsNoneHandedOut) {
     EXPECT_EQ(backend.Pending(), 0u);
 }
 
-TEST(ScriptedInputBackendTest, TimesMustNotGoBackBeforeAnEventHandedOut) {
-    ScriptedInputBackend backend({{1.0, TouchAt(1)}});
+// The bot's touches come beside a script's: one whose time has passed is handed out next, after
+// what was already handed out, and what was handed out is not kept.
+TEST(ScriptedInputBackendTest, AnEventLaterAddedForAPastTimeComesNextAndHandedOutOnesAreDropped) {
+    ScriptedInputBackend backend({{1.0, TouchAt(1)}, {3.0, TouchAt(4)}});
     std::vector<InputEvent> seen;
     backend.Poll(2.0, seen);
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_THROW(backend.Add(0.5, TouchAt(2)), std::invalid_argument);
-    backend.Add(1.0, TouchAt(3));
+    backend.Add(0.5, TouchAt(2));
+    EXPECT_EQ(backend.Pending(), 2u);
+    seen.clear();
+    backend.Poll(2.0, seen);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Position.x, 2.0f);
     EXPECT_EQ(backend.Pending(), 1u);
 }
 
