@@ -73,7 +73,8 @@ void UiPlay::Awake() {
     }
     MenuTable menus;
     for (const Ref<Menu>& menu : _menuController->Menus) {
-        if (menu && !menus.emplace(typeid(*menu), menu.Get()).second) {
+        const Menu* page = menu.Get();
+        if (page != nullptr && !menus.emplace(typeid(*page), menu.Get()).second) {
             throw std::logic_error(ToString() +
                                    ": the menu controller has two menus of the class of " +
                                    menu->ToString());
