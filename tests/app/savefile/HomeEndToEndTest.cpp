@@ -54,6 +54,11 @@ private:
 // the runs, by the bot; the clock steps 1/60 s a frame, so the script meets the same screens on a
 // loaded machine. Adverts never load, so no advert stands between the screens.
 TEST(HomeEndToEndTest, AFirstStartPlaysLevelOneAndAHighscoreRunToTheLeaderboard) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Five minutes of game drawn frame by frame take over ten under the sanitizers; the flows
+    // are the home scene's flow tests there, and this runs in the plain builds.
+    GTEST_SKIP() << "the whole game in a window is played in the builds without sanitizers";
+#endif
     test::TemporaryDirectory folder;
     const std::filesystem::path data = folder.Path() / "data";
     const test::VendorList vendorList(true);
