@@ -30,6 +30,17 @@ Number ParseNumber(const std::string& flag, const std::string& text, Number mini
     return value;
 }
 
+std::uint32_t ParseSeed(const std::string& text) {
+    std::uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || last != end) {
+        throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295, not \"" +
+                                    text + "\"");
+    }
+    return seed;
+}
+
 // "WxH", both at least 1.
 void ParseSize(const std::string& flag, const std::string& text, Options& options) {
     const std::size_t x = text.find('x');
@@ -132,7 +143,6 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
         {"--headless", {false, [](Options& o, const std::string&) { o.Headless = true; }}},
         {"--help", {false, [](Options& o, const std::string&) { o.Help = true; }}},
-        {"--stepped", {false, [](Options& o, const std::string&) { o.Stepped = true; }}},
         {"--frames",
          {true,
           [](Options& o, const std::string& v) {
@@ -143,6 +153,8 @@ const std::map<std::string, Flag>& Flags() {
           [](Options& o, const std::string& v) {
               o.Seconds = ParseNumber<double>("--seconds", v, 0.0);
           }}},
+        {"--simulated-clock",
+         {false, [](Options& o, const std::string&) { o.SimulatedClock = true; }}},
         {"--window", {true, [](Options& o, const std::string& v) { ParseSize("--window", v, o); }}},
         {"--quality",
          {true, [](Options& o, const std::string& v) { o.Quality = ParseQuality(v); }}},
@@ -167,6 +179,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--stats-json",
          {true, [](Options& o,
                    const std::string& v) { o.StatsJson = ParseOutputFile("--stats-json", v); }}},
+        {"--seed", {true, [](Options& o, const std::string& v) { o.Seed = ParseSeed(v); }}},
         {"--lang", {true, [](Options& o, const std::string& v) { o.Language = ParseLanguage(v); }}},
         {"--dev", {false, [](Options& o, const std::string&) { o.Development = true; }}},
     };
@@ -206,11 +219,11 @@ void CheckScene(const Options& options, const std::vector<std::string>& scenes) 
 std::string Usage(const std::vector<std::string>& scenes) {
     return "usage: mazemouse [options]\n"
            "  --headless            no window, as fast as the machine allows, 60 Hz frames\n"
-           "  --stepped             in a window too, each frame is 1/60 s of the loop's clock,\n"
-           "                        however long it takes to draw\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of the loop's clock (simulated\n"
            "                        when headless)\n"
+           "  --simulated-clock     in a window too, the clock moves 1/60 s per frame, as\n"
+           "                        headless: scripts and --seconds count frames\n"
            "  --window WxH          the window's size in pixels (default 540x960)\n"
            "  --quality LEVEL       the render quality, kept for the next start: Low (half\n"
            "                        resolution, no bloom), Medium (no bloom), High (default)\n"
@@ -232,6 +245,8 @@ std::string Usage(const std::vector<std::string>& scenes) {
            "  --autoplay            a bot steers the mouse with swipes\n"
            "  --game-seconds S      stop after S seconds of game time\n"
            "  --stats-json FILE     write the RunSandbox scene's run figures as JSON at the end\n"
+           "  --seed N              the seed of the random numbers: the same seed and options\n"
+           "                        play the same runs headless (default: drawn, and logged)\n"
            "  --lang CODE           show the texts in this language (de, es, fr, it; default:\n"
            "                        the one of LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
            "  --dev                 a development build: no adverts, rewards without one, every\n"

@@ -16,11 +16,12 @@ struct LevelPosition {
 // What the executable was asked to do.
 struct Options {
     bool Headless = false;
-    // In a window, each frame moves the loop's clock on by a 60 Hz frame, as headless.
-    bool Stepped = false;
     bool Help = false;
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
+    // In a window too, the clock moves one 60 Hz frame per frame, as headless: input scripts and
+    // --seconds count frames, whatever the machine's speed.
+    bool SimulatedClock = false;
     // The window's size, or the screen's when headless: portrait by default.
     int WindowWidth = 540;
     int WindowHeight = 960;
@@ -50,6 +51,9 @@ struct Options {
     std::optional<std::string> StatsJson;
     // The language to show ("de", "fr_FR"), in place of the one the environment names.
     std::optional<std::string> Language;
+    // The seed of the random numbers (the labyrinth and everything else drawn at random); by
+    // default one drawn from the device, which the log and the run figures name.
+    std::optional<std::uint32_t> Seed;
     // A development build: no adverts, rewards without one, every start a first run.
     bool Development = false;
 };

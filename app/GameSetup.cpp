@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 
 #include "engine/animation/AnimationRegistration.h"
@@ -11,6 +12,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/RegisterAudio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/IInputBackend.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Engine.h"
@@ -41,7 +44,10 @@
 namespace mm::app {
 
 GameSetup::GameSetup(const std::filesystem::path& assetsDirectory, const Options& options)
-    : _options(options), _assets(assetsDirectory) {
+    : _options(options),
+      _seed(options.Seed.value_or(std::random_device{}())),
+      _assets(assetsDirectory) {
+    Random::InitState(_seed);
     RegisterRenderComponents(_registry);
     RegisterSceneRenderingComponents(_registry);
     RegisterPhysicsComponents(_registry);
@@ -80,8 +86,10 @@ std::vector<std::string> GameSetup::SceneNames(const std::filesystem::path& asse
 }
 
 void GameSetup::BuildEngine(Engine& engine, IDisplay& display, Backends backends) {
+    Log::Info("random seed " + std::to_string(_seed) + " (--seed " + std::to_string(_seed) +
+              " plays the same again)");
     const game::Simulation simulation(
-        {backends.Bot, _options.StatsJson, _options.GameSeconds, !_options.InputScript});
+        {backends.Bot, _options.StatsJson, _options.GameSeconds, !_options.InputScript, _seed});
     addSystems(engine, display, std::move(backends));
     registerScenes(engine);
     engine.Scenes().OnSceneLoaded().AddListener([this, simulation](Scene& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,10 +43,13 @@ public:
     // Where the game starts without --scene.
     static constexpr const char* HomeScene = "Home";
 
+    // Seeds the random numbers with --seed, or with a seed drawn from the device.
     GameSetup(const std::filesystem::path& assetsDirectory, const Options& options);
 
     ComponentRegistry& Registry() { return _registry; }
     AssetStore& Assets() { return _assets; }
+    // The seed in force: --seed plays the same runs again.
+    std::uint32_t Seed() const { return _seed; }
 
     // The scenes there are to load: the names of the scene files below the assets folder
     // ("Scenes/<name>.json"), sorted; none without the folder.
@@ -78,6 +82,7 @@ private:
     std::string startScene() const;
 
     const Options& _options;
+    std::uint32_t _seed;
     ComponentRegistry _registry;
     AssetStore _assets;
 };

@@ -168,9 +168,9 @@ int RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
     mm::GlContext context(window.Native());
     mm::Log::Info("OpenGL " + context.Version());
     const mm::SystemClock systemClock;
-    mm::ManualClock steppedClock;
-    mm::PausableClock clock(options.Stepped ? static_cast<const mm::IClock&>(steppedClock)
-                                            : systemClock);
+    mm::ManualClock simulatedClock;
+    mm::PausableClock clock(options.SimulatedClock ? static_cast<const mm::IClock&>(simulatedClock)
+                                                   : systemClock);
     mm::Engine engine(clock);
     const mm::app::GameData gameData(options, setup);
     mm::SdlInputBackend* sdlInput = nullptr;
@@ -196,9 +196,7 @@ int RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
             continue;
         }
         context.Clear(ClearColour, window.PixelWidth(), window.PixelHeight());
-        if (options.Stepped) {
-            steppedClock.Advance(mm::HeadlessRunner::DefaultFrameSeconds);
-        }
+        simulatedClock.Advance(mm::HeadlessRunner::DefaultFrameSeconds);
         engine.Frame();
         ++frames;
         if (mm::Input::GetKeyDown(mm::Key::F11)) {

@@ -14,11 +14,12 @@ namespace {
 constexpr int GameSeconds = 120;
 
 // The executable playing highscore runs of the sandbox headless, steered by its bot; its run
-// figures become the counters. Whole runs, so each iteration is one process.
+// figures become the counters. Whole runs, so each iteration is one process; one seed, so that
+// every iteration and every build plays the same runs.
 nlohmann::json PlayRuns(const std::filesystem::path& folder) {
     const std::filesystem::path stats = folder / "stats.json";
     const std::string command =
-        std::string(MM_EXECUTABLE) + " --headless --scene RunSandbox --autoplay --highscore" +
+        std::string(MM_EXECUTABLE) + " --headless --scene RunSandbox --autoplay --highscore --seed 7" +
         " --game-seconds " + std::to_string(GameSeconds) + " --data-dir " +
         (folder / "data").string() + " --stats-json " + stats.string() + " > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0) {

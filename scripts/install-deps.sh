@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libepoxy-dev libopenal-dev libbullet-dev
   nlohmann-json3-dev libpugixml-dev libfmt-dev libre2-dev
   libcurl4-openssl-dev libcpp-httplib-dev libfreetype-dev libfontconfig-dev libstb-dev
-  libsqlite3-dev fonts-dejavu-core
+  libsqlite3-dev fonts-dejavu-core libtinygltf-dev
   xvfb xauth libgl1-mesa-dri libegl-dev
 )
 

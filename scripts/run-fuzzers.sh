@@ -21,7 +21,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DMM_SANITIZE=OFF -DMM_FUZZ=OFF -DMM_FUZZ_TARGETS=ON >/dev/null
 cmake --build "$build_dir" --target legacy_reader_fuzz save_xml_fuzz range_string_fuzz \
-    remote_config_fuzz input_script_fuzz template_fuzz language_file_fuzz
+    remote_config_fuzz input_script_fuzz template_fuzz language_file_fuzz mesh_file_fuzz
 
 # fuzz TARGET SEED...: seeds the target's corpus with the files named (vector names, or paths
 # with a slash) and with those of tests/fuzz/seeds/TARGET, and runs it.
@@ -65,3 +65,6 @@ mapfile -t templates < <(find "$source_dir/assets/Models" "$source_dir/assets/Sc
 fuzz template_fuzz "${templates[@]}"
 # The shipped language files are the seeds of their reader.
 fuzz language_file_fuzz "$source_dir"/assets/StreamingAssets/*.json
+# The small shipped meshes are the seeds of the mesh reader.
+mapfile -t meshes < <(find "$source_dir/assets/Meshes" -name '*.glb' -size -20k)
+fuzz mesh_file_fuzz "${meshes[@]}"

@@ -79,16 +79,25 @@ void Matrix4x4::SetColumn(int index, const Vector4& column) {
     c[3] = column.w;
 }
 
+// Column by column, each the sum of this matrix's columns weighted by the other's, added in
+// column order: the same sums, in the same order, as the vector product below.
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 result;
     for (int col = 0; col < 4; ++col) {
-        result.SetColumn(col, *this * o.GetColumn(col));
+        const float* w = &o.m[col * 4];
+        for (int row = 0; row < 4; ++row) {
+            result.m[col * 4 + row] =
+                m[row] * w[0] + m[4 + row] * w[1] + m[8 + row] * w[2] + m[12 + row] * w[3];
+        }
     }
     return result;
 }
 
 Vector4 Matrix4x4::operator*(const Vector4& v) const {
-    return GetColumn(0) * v.x + GetColumn(1) * v.y + GetColumn(2) * v.z + GetColumn(3) * v.w;
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
+            m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
+            m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
+            m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
 }
 
 Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <random>
 
 namespace mm {
 
@@ -27,10 +26,7 @@ State Seeded(std::uint64_t seed) {
 }
 
 State& GlobalState() {
-    static State s_state = [] {
-        std::random_device device;
-        return Seeded((static_cast<std::uint64_t>(device()) << 32) | device());
-    }();
+    static State s_state = Seeded(0);
     return s_state;
 }
 

@@ -4,8 +4,9 @@
 
 namespace mm {
 
-// The one global generator (xoshiro128**), seeded from the system's entropy at first use. Draw
-// from the main thread only.
+// The one global generator (xoshiro128**). It starts from a fixed seed, so that a program that
+// never seeds it (a test, a generator) draws the same numbers every time; the game seeds it with
+// a seed of its own choosing. Draw from the main thread only.
 class Random {
 public:
     Random() = delete;

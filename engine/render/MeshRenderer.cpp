@@ -6,9 +6,10 @@
 namespace mm {
 
 Bounds MeshRenderer::LocalBounds() const {
-    const auto* filter = GetComponent<MeshFilter>();
-    return filter != nullptr && filter->SharedMesh() ? filter->SharedMesh()->LocalBounds()
-                                                     : Bounds();
+    if (!_filter) {
+        _filter = GetComponent<MeshFilter>();
+    }
+    return _filter && _filter->SharedMesh() ? _filter->SharedMesh()->LocalBounds() : Bounds();
 }
 
 }  // namespace mm

@@ -34,7 +34,15 @@ Material& Renderer::GetMaterial() {
 }
 
 Bounds Renderer::WorldBounds() const {
-    return Bounds::TransformBounds(GetTransform().LocalToWorldMatrix(), LocalBounds());
+    const Transform& transform = GetTransform();
+    const std::uint64_t version = transform.WorldVersion();
+    const Bounds local = LocalBounds();
+    if (version != _worldBoundsVersion || local != _worldBoundsOf) {
+        _worldBounds = Bounds::TransformBounds(transform.LocalToWorldMatrix(), local);
+        _worldBoundsOf = local;
+        _worldBoundsVersion = version;
+    }
+    return _worldBounds;
 }
 
 }  // namespace mm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,13 +24,18 @@ public:
     // material when it has none); changing it changes no other renderer.
     Material& GetMaterial();
 
-    // The bounds in the object's own space, and around them in world space.
+    // The bounds in the object's own space, and around them in world space (kept until the
+    // object moves or its local bounds change).
     virtual Bounds LocalBounds() const = 0;
     Bounds WorldBounds() const;
 
 private:
     std::vector<std::shared_ptr<Material>> _materials;
     bool _ownsFirst = false;
+    mutable Bounds _worldBounds;
+    mutable Bounds _worldBoundsOf;
+    // The transform's world version the bounds were made at; none yet.
+    mutable std::uint64_t _worldBoundsVersion = UINT64_MAX;
 };
 
 }  // namespace mm

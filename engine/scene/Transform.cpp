@@ -61,6 +61,11 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     return _localToWorld;
 }
 
+std::uint64_t Transform::WorldVersion() const {
+    UpdateWorld();
+    return _worldVersion;
+}
+
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
     SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
@@ -240,6 +245,7 @@ void Transform::UpdateWorld() const {
         _lossyScale = _localScale;
     }
     _worldDirty = false;
+    ++_worldVersion;
 }
 
 }  // namespace mm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::up(); }
 
     const Matrix4x4& LocalToWorldMatrix() const;
+    // Changes whenever the world pose does (this object's or one above it moved), so that what
+    // is derived from the pose can be kept until then.
+    std::uint64_t WorldVersion() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().inverse(); }
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
@@ -85,6 +89,7 @@ private:
     Vector3 _localScale = Vector3::one();
 
     mutable bool _worldDirty = true;
+    mutable std::uint64_t _worldVersion = 0;
     mutable Vector3 _worldPosition;
     mutable Quaternion _worldRotation;
     mutable Vector3 _lossyScale;

@@ -73,8 +73,9 @@ void UiPlay::Awake() {
     }
     MenuTable menus;
     for (const Ref<Menu>& menu : _menuController->Menus) {
-        const Menu* page = menu.Get();
-        if (page != nullptr && !menus.emplace(typeid(*page), menu.Get()).second) {
+        // Through a plain pointer: typeid of a call is evaluated, which clang warns of.
+        Menu* const each = menu.Get();
+        if (each != nullptr && !menus.emplace(typeid(*each), each).second) {
             throw std::logic_error(ToString() +
                                    ": the menu controller has two menus of the class of " +
                                    menu->ToString());

@@ -86,9 +86,11 @@ void RunStatistics::SetLevelMode(UiPlay& play) {
     });
 }
 
-void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds) {
+void RunStatistics::SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds,
+                              std::uint32_t seed) {
     _file = std::move(file);
     _gameSeconds = gameSeconds;
+    _seed = seed;
 }
 
 void RunStatistics::Start() {
@@ -201,12 +203,27 @@ void RunStatistics::beginRun() {
     }
 }
 
-void RunStatistics::endRun(const char* end) {
+RunStatistics::Run RunStatistics::currentRun() const {
     const RunProgress& progress = _controller->Progress();
+    Run run = _current;
+    run.Distance = progress.RunDistance();
+    run.Milestone = progress.GetCurrentMilestone().Name;
+    return run;
+}
+
+// The game may stop in the middle of a run; its controller may be gone by then.
+nlohmann::json RunStatistics::runOn() const {
+    if (!_controller || !_current.End.empty() || _current.GameSeconds == 0) {
+        return nullptr;
+    }
+    nlohmann::json run = ToJson(currentRun());
+    run.erase("end");
+    return run;
+}
+
+void RunStatistics::endRun(const char* end) {
     _current.End = end;
-    _current.Distance = progress.RunDistance();
-    _current.Milestone = progress.GetCurrentMilestone().Name;
-    _runs.push_back(_current);
+    _runs.push_back(currentRun());
     // The next run starts counting when the controller runs again.
     _current.GameSeconds = 0;
 }
@@ -234,7 +251,9 @@ std::string RunStatistics::toJson() const {
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
     nlohmann::json result = {
+        {"seed", _seed},
         {"runs", runs},
+        {"runOn", runOn()},
         {"boxesAliveMax", _boxesAliveMax},
         {"objectsAlive",
          {{"afterFirstMinute", _objectsAfterFirstMinute.value_or(0)}, {"end", ObjectsAlive()}}},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -43,7 +44,9 @@ public:
     void SetRun(RunController& controller, HitBar* hitBar);
     // The sessions of the level mode are reported too, each as it is judged.
     void SetLevelMode(UiPlay& play);
-    void SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds);
+    // `seed` is written with the figures: the seed the runs were played with.
+    void SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds,
+                   std::uint32_t seed);
 
     const std::vector<Run>& Runs() const { return _runs; }
 
@@ -62,6 +65,9 @@ private:
     double worstFrame(FrameKind kind) const { return _worstFrames[static_cast<std::size_t>(kind)]; }
     void beginRun();
     void endRun(const char* end);
+    // The run being played, with its distance and milestone so far.
+    Run currentRun() const;
+    nlohmann::json runOn() const;
     void countCollected();
     std::size_t objectsOutsideLabyrinth() const;
     void write();
@@ -71,6 +77,7 @@ private:
     Ref<HitBar> _hitBar;
     std::optional<std::string> _file;
     std::optional<double> _gameSeconds;
+    std::uint32_t _seed = 0;
     std::vector<Run> _runs;
     Run _current;
     // Each judged session, when the scene plays the level mode.

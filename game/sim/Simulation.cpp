@@ -40,7 +40,7 @@ void Simulation::AttachTo(Scene& scene) const {
     if (figures) {
         auto& statistics = simulation.AddComponent<RunStatistics>();
         statistics.SetRun(*controller, FirstIn<HitBar>(scene));
-        statistics.SetOutput(_settings.FiguresFile, _settings.GameSeconds);
+        statistics.SetOutput(_settings.FiguresFile, _settings.GameSeconds, _settings.Seed);
         if (levelMode != nullptr) {
             statistics.SetLevelMode(*levelMode);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
         // Whether the menu driver answers the level mode's menus beside the bot; an input script
         // that answers them itself goes without.
         bool AnswerMenus = true;
+        // The random numbers' seed, which the figures name so that the runs can be played again.
+        std::uint32_t Seed = 0;
     };
 
     explicit Simulation(Settings settings) : _settings(std::move(settings)) {}

@@ -51,6 +51,7 @@ TEST_F(CommandLineTest, ABadValueOfAnyOptionPrintsTheUsageWithTheReasonAndEndsWi
         {"--frames", "--frames needs a value"},
         {"--frames -1", "--frames needs a number of at least 0, not \"-1\""},
         {"--window 300", "--window needs a size as WxH, not \"300\""},
+        {"--seed 4294967296", "--seed needs a whole number from 0 to 4294967295, not "},
         {"--bounce", "unknown option \"--bounce\""},
         {"--scene Nope", "--scene: there is no scene \"Nope\" (there are "},
         {"--level 2", "--level needs STAGE:N, not \"2\""},
@@ -81,7 +82,7 @@ TEST_F(CommandLineTest, ABadValueOfAnyOptionPrintsTheUsageWithTheReasonAndEndsWi
 TEST_F(CommandLineTest, TheLevelAndTheMilestoneNamedAreTheOnesPlayed) {
     const auto stats = _folder.Path() / "stats.json";
     const Outcome outcome =
-        Run("--scene RunSandbox --autoplay --level Cardboard:3 --game-seconds 32 "
+        Run("--scene RunSandbox --autoplay --seed 1 --level Cardboard:3 --game-seconds 32 "
             "--stats-json '" +
             stats.string() + "'");
     ASSERT_EQ(outcome.Status, 0) << outcome.Output;

@@ -14,16 +14,17 @@ namespace {
 
 // The real executable started in the highscore scene on a new player's data, headless: the bot
 // follows the tutorial and plays, the menu driver watches the rewarded advert, takes the result
-// and starts the next run after its advert.
+// and starts the next run after its advert. On this seed the bot's first run collects 29 cheeses
+// and lasts twice the 30 s it starts with.
 TEST(HighscoreSceneTest, TheBotPlaysRunAfterRunEarningTimeByCollecting) {
     test::TemporaryDirectory folder;
     const auto stats = folder.Path() / "stats.json";
     const auto log = folder.Path() / "log.txt";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
-                                " --headless --scene Highscore --autoplay --game-seconds 150" +
-                                " --data-dir '" + (folder.Path() / "data").string() +
-                                "' --stats-json '" + stats.string() + "' > '" + log.string() +
-                                "' 2>&1";
+    const std::string command =
+        std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
+        " --headless --scene Highscore --autoplay --seed 2 --game-seconds 150" + " --data-dir '" +
+        (folder.Path() / "data").string() + "' --stats-json '" + stats.string() + "' > '" +
+        log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ostringstream output;
     output << std::ifstream(log).rdbuf();

@@ -14,15 +14,16 @@ namespace mm {
 namespace {
 
 // The real executable started in the level mode headless, the bot playing the runs and the menu
-// driver answering the menus, from the goal intro to the judgement of a session at least.
+// driver answering the menus, from the goal intro to the judgement of a session at least; on a
+// fixed seed, so that every run of the test plays the same sessions.
 TEST(LevelModeTest, TheBotAndTheMenuDriverPlayALevelToItsJudgement) {
     test::TemporaryDirectory folder;
     const auto stats = folder.Path() / "stats.json";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
-                                " --headless --scene Play --level 0:0 --autoplay --data-dir '" +
-                                (folder.Path() / "data").string() +
-                                "' --game-seconds 300 --seconds 330 --stats-json '" +
-                                stats.string() + "' > /dev/null 2>&1";
+    const std::string command =
+        std::string("ASAN_OPTIONS=detect_leaks=0 ") + MM_EXECUTABLE +
+        " --headless --scene Play --level 0:0 --autoplay --seed 1 --data-dir '" +
+        (folder.Path() / "data").string() + "' --game-seconds 300 --seconds 330 --stats-json '" +
+        stats.string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(stats);
     const nlohmann::json sessions = nlohmann::json::parse(in).at("sessions");

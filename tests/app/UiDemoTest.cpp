@@ -20,7 +20,9 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 // The real executable in a window shows the interface demo; a scripted tap on the counting
-// button is counted and brings in the dialog, whose white frame then covers the top.
+// button is counted and brings in the dialog, whose white frame then covers the top. The window
+// runs on the simulated clock, so the tap comes in frame 30 and the dialog has 90 frames to come
+// in however slowly the machine draws them.
 TEST(UiDemoTest, AScriptedTapIsCountedAndOpensTheDialog) {
     test::TemporaryDirectory folder;
     const auto script = folder.Path() / "tap.txt";
@@ -34,9 +36,9 @@ TEST(UiDemoTest, AScriptedTapIsCountedAndOpensTheDialog) {
     const std::string command =
         "MESA_GL_VERSION_OVERRIDE=3.3 "
         "MESA_GLSL_VERSION_OVERRIDE=330 " +
-        display + MM_EXECUTABLE + " --scene UiDemo --seconds 2 " + "--data-dir '" +
-        folder.Path().string() + "' --input-script '" + script.string() + "' --screenshot '" +
-        shot.string() + "' > '" + log.string() + "' 2>&1";
+        display + MM_EXECUTABLE + " --scene UiDemo --simulated-clock --seconds 2 " +
+        "--data-dir '" + folder.Path().string() + "' --input-script '" + script.string() +
+        "' --screenshot '" + shot.string() + "' > '" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Read(log);
     EXPECT_NE(Read(log).find("UiDemo: the button was clicked 1 times"), std::string::npos)
         << Read(log);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/render/MeshFile.h"
 #include "tools/labgen/MeshData.h"
 
 namespace mm::tools {
@@ -12,7 +13,9 @@ void ContentWriter::Template(const std::string& folder, const Json& tree) const 
 }
 
 std::string ContentWriter::Mesh(const std::string& name, const MeshData& mesh) const {
-    Write(std::filesystem::path("Meshes") / (name + ".json"), mesh.ToJson(), -1);
+    const std::vector<unsigned char> bytes = MeshFile::Write(mesh.ToMesh(name));
+    WriteBytes(std::filesystem::path("Meshes") / (name + ".glb"),
+               {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     return name;
 }
 
@@ -34,10 +37,15 @@ void ContentWriter::Controller(const std::string& name, const Json& controller) 
 
 void ContentWriter::Write(const std::filesystem::path& relative, const Json& json,
                           int indent) const {
+    WriteBytes(relative, json.dump(indent) + '\n');
+}
+
+void ContentWriter::WriteBytes(const std::filesystem::path& relative,
+                               std::string_view bytes) const {
     const std::filesystem::path file = _root / relative;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file);
-    out << json.dump(indent) << '\n';
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         throw std::runtime_error("cannot write " + file.string());
     }

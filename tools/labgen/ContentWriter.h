@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "tools/labgen/Json.h"
@@ -26,6 +27,7 @@ public:
 
 private:
     void Write(const std::filesystem::path& relative, const Json& json, int indent) const;
+    void WriteBytes(const std::filesystem::path& relative, std::string_view bytes) const;
 
     std::filesystem::path _root;
 };

@@ -1,6 +1,8 @@
 #include "tools/labgen/MeshData.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace mm::tools {
@@ -127,26 +129,42 @@ int MeshData::AddVertex(const Vector3& position, const Vector3& normal, const Co
     return static_cast<int>(_vertices.size()) - 1;
 }
 
-Json MeshData::ToJson() const {
-    // Millimetres for positions, two decimals for directions and colours.
-    auto rounded = [](double value, double scale) {
-        const double r = std::round(value * scale) / scale;
-        return r == 0.0 ? 0.0 : r;
+Mesh MeshData::ToMesh(const std::string& name) const {
+    // Millimetres for positions, two decimals for directions and colours: the same bytes on any
+    // machine, whatever the last bit of its sines. Corners that then agree in everything are one
+    // vertex.
+    auto steps = [](float value, float scale) { return std::lround(value * scale); };
+    auto value = [](long steps, float scale) {
+        return steps == 0 ? 0.0f : static_cast<float>(steps) / scale;
     };
-    Json vertices = Json::array();
-    Json normals = Json::array();
-    Json colors = Json::array();
-    for (std::size_t i = 0; i < _vertices.size(); ++i) {
+    std::map<std::array<long, 10>, std::uint32_t> welded;
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Color> colors;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(_indices.size());
+    for (const int index : _indices) {
+        const auto i = static_cast<std::size_t>(index);
         const Vector3& v = _vertices[i];
         const Vector3& n = _normals[i];
         const Color& c = _colors[i];
-        vertices.push_back({rounded(v.x, 1000), rounded(v.y, 1000), rounded(v.z, 1000)});
-        normals.push_back({rounded(n.x, 100), rounded(n.y, 100), rounded(n.z, 100)});
-        colors.push_back(
-            {rounded(c.r, 100), rounded(c.g, 100), rounded(c.b, 100), rounded(c.a, 100)});
+        const std::array<long, 10> key = {
+            steps(v.x, 1000), steps(v.y, 1000), steps(v.z, 1000), steps(n.x, 100), steps(n.y, 100),
+            steps(n.z, 100),  steps(c.r, 100),  steps(c.g, 100),  steps(c.b, 100), steps(c.a, 100)};
+        const auto [found, added] =
+            welded.emplace(key, static_cast<std::uint32_t>(vertices.size()));
+        if (added) {
+            vertices.emplace_back(value(key[0], 1000), value(key[1], 1000), value(key[2], 1000));
+            normals.emplace_back(value(key[3], 100), value(key[4], 100), value(key[5], 100));
+            colors.emplace_back(value(key[6], 100), value(key[7], 100), value(key[8], 100),
+                                value(key[9], 100));
+        }
+        indices.push_back(found->second);
     }
-    return {
-        {"vertices", vertices}, {"normals", normals}, {"colors", colors}, {"indices", _indices}};
+    Mesh mesh(name);
+    mesh.SetData(std::move(vertices), std::move(indices), std::move(normals), {},
+                 std::move(colors));
+    return mesh;
 }
 
 }  // namespace mm::tools

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "tools/labgen/Json.h"
+#include "engine/render/Mesh.h"
 
 namespace mm::tools {
 
-// A vertex-coloured mesh made of simple solids, written as a "Meshes/<Name>.json" vertex file.
+// A vertex-coloured mesh made of simple solids, written as a "Meshes/<Name>.glb" file.
 // Every solid is placed by its centre and rotation; faces are flat-shaded.
 class MeshData {
 public:
@@ -34,7 +35,8 @@ public:
                    ColourAt colourAt);
 
     bool Empty() const { return _vertices.empty(); }
-    Json ToJson() const;
+    // The mesh, rounded to millimetres.
+    Mesh ToMesh(const std::string& name) const;
 
 private:
     void AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,

@@ -56,13 +56,8 @@ Json Material(const Color& colour, const Color& emission, const std::string& sha
     return material;
 }
 
-Json PartJson(const MouseModel::Part& part) {
-    Json json = {{"primitive", part.Primitive}, {"position", JsonValues::Vector(part.Position)}};
-    if (part.Rotation != Vector3::zero()) {
-        json["rotation"] = JsonValues::Vector(part.Rotation);
-    }
-    json["scale"] = JsonValues::Vector(part.Scale);
-    return json;
+Matrix4x4 Placement(const MouseModel::Part& part) {
+    return Matrix4x4::TRS(part.Position, Quaternion::Euler(part.Rotation), part.Scale);
 }
 
 Json NodeJson(const MouseModel::Node& node) {
@@ -289,9 +284,7 @@ Bounds MouseModel::MeasureSolidParts() const {
             parent * Matrix4x4::TRS(node.Position, Quaternion::Euler(node.Rotation), node.Scale);
         if (node.Solid) {
             for (const Part& part : _meshes.at(node.Mesh)) {
-                builder.Add(*MeshPrimitives::ByName(part.Primitive),
-                            world * Matrix4x4::TRS(part.Position, Quaternion::Euler(part.Rotation),
-                                                   part.Scale));
+                builder.Add(*MeshPrimitives::ByName(part.Primitive), world * Placement(part));
             }
         }
         for (const Node& child : node.Children) {
@@ -333,11 +326,11 @@ nlohmann::ordered_json MouseModel::RootComponents() const {
 std::vector<GeneratedFile> MouseModel::Files() const {
     std::vector<GeneratedFile> files;
     for (const auto& [name, parts] : _meshes) {
-        Json list = Json::array();
+        MeshBuilder builder;
         for (const Part& part : parts) {
-            list.push_back(PartJson(part));
+            builder.Add(*MeshPrimitives::ByName(part.Primitive), Placement(part));
         }
-        files.push_back({"Meshes/" + name + ".json", JsonValues::Text({{"parts", list}})});
+        files.push_back(GeneratedFile::Of(builder.Build(name)));
     }
     for (const auto& [name, material] : _materials) {
         files.push_back({"Materials/" + name + ".json", JsonValues::Text(material)});

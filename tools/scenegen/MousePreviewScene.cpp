@@ -2,7 +2,12 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshPrimitives.h"
 #include "tools/scenegen/SceneParts.h"
 
 namespace mm::tools {
@@ -34,25 +39,31 @@ Json Sky() {
     return SceneJson::Colour(0.62, 0.78, 0.92);
 }
 
-Json Box(double x, double y, double z, double width, double height, double length) {
-    return {{"primitive", "Box"},
-            {"position", SceneJson::Vector(x, y, z)},
-            {"scale", SceneJson::Vector(width, height, length)}};
+void AddBox(MeshBuilder& builder, double x, double y, double z, double width, double height,
+            double length) {
+    const Vector3 centre(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    const Vector3 size(static_cast<float>(width), static_cast<float>(height),
+                       static_cast<float>(length));
+    builder.Add(MeshPrimitives::Box(), Matrix4x4::TRS(centre, Quaternion::identity(), size));
 }
 
-// The boxes of each floor part, in the order of FloorParts.
-std::vector<Json> FloorBoxes() {
-    std::vector<Json> boxes(std::size(FloorParts), Json::array());
+// The meshes of the floor parts, in the order of FloorParts.
+std::vector<Mesh> FloorMeshes() {
+    std::vector<MeshBuilder> builders(std::size(FloorParts));
     const double width = MousePreviewScene::FloorWidth;
     const double tile = MousePreviewScene::TileLength;
     for (int i = 0; i * tile < MousePreviewScene::FloorLength; ++i) {
         const double z = FloorStart - i * tile;
-        boxes[i % 2].push_back(Box(0, -0.05, z, width, 0.1, tile));
+        AddBox(builders[i % 2], 0, -0.05, z, width, 0.1, tile);
         for (const double side : {-1.0, 1.0}) {
-            boxes[2].push_back(Box(side * (width / 2 + 0.1), 0.1, z, 0.2, 0.2, tile * 0.9));
+            AddBox(builders[2], side * (width / 2 + 0.1), 0.1, z, 0.2, 0.2, tile * 0.9);
         }
     }
-    return boxes;
+    std::vector<Mesh> meshes;
+    for (std::size_t i = 0; i < builders.size(); ++i) {
+        meshes.push_back(builders[i].Build(AssetName(FloorParts[i])));
+    }
+    return meshes;
 }
 
 // The floor's meshes, and a ground under them for the mouse to stand on.
@@ -100,11 +111,10 @@ std::vector<GeneratedFile> MousePreviewScene::Files() {
     roots.push_back(Preview());
 
     std::vector<GeneratedFile> files;
-    const std::vector<Json> boxes = FloorBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::vector<Mesh> meshes = FloorMeshes();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
         const FloorPart& part = FloorParts[i];
-        files.push_back(
-            SceneParts::File("Meshes/" + AssetName(part) + ".json", {{"parts", boxes[i]}}));
+        files.push_back(GeneratedFile::Of(meshes[i]));
         files.push_back(SceneParts::Material(
             AssetName(part), SceneJson::Colour(part.Colour[0], part.Colour[1], part.Colour[2])));
     }

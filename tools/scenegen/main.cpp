@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
             const std::filesystem::path path = folder / file.Path;
             std::filesystem::create_directories(path.parent_path());
             std::ofstream out(path, std::ios::binary);
-            out << file.Text;
+            out << file.Contents;
             if (!out) {
                 std::fprintf(stderr, "scenegen: cannot write %s\n", path.c_str());
                 return 1;

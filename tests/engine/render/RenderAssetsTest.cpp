@@ -6,8 +6,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonTemplate.h"
 #include "engine/assets/LoadError.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Shader.h"
@@ -26,11 +30,19 @@ protected:
         Write("Materials/Cheese.json", R"({"shader": "Unlit", "color": "#FFCC00",
             "textures": {"_MainTex": "Textures/Cheese"}, "floats": {"_Glossiness": 0.25},
             "colors": {"_EmissionColor": [1, 0, 0]}, "vectors": {"_Tiling": [2, 2, 0, 0]}})");
-        Write("Meshes/Step.json", R"({"parts": [
-            {"primitive": "Box", "scale": [2, 1, 4]},
-            {"primitive": "Box", "position": [0, 1, 1], "scale": [2, 1, 2]}]})");
-        Write("Meshes/Triangle.json",
-              R"({"vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], "indices": [0, 1, 2]})");
+        Write("Meshes/Step.glb", MeshFile::Write(MeshBuilder()
+                                                     .Add(MeshPrimitives::Box(), Scaled({2, 1, 4}))
+                                                     .Add(MeshPrimitives::Box(), Step())
+                                                     .Build("Step")));
+    }
+
+    static Matrix4x4 Scaled(const Vector3& scale) {
+        return Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), scale);
+    }
+    static Matrix4x4 Step() { return Matrix4x4::TRS({0, 1, 1}, Quaternion::identity(), {2, 1, 2}); }
+
+    void Write(const std::string& relative, const std::vector<unsigned char>& bytes) {
+        Write(relative, std::string(bytes.begin(), bytes.end()));
     }
 
     void Write(const std::string& relative, const std::string& text) {
@@ -57,26 +69,17 @@ TEST_F(RenderAssetsTest, MaterialFilesCarryEveryKindOfProperty) {
     EXPECT_EQ(_assets.Get<Material>("Cheese"), cheese);
 }
 
-TEST_F(RenderAssetsTest, MeshFilesHoldVertexDataOrMergedParts) {
+TEST_F(RenderAssetsTest, MeshesAreGlbFilesOrPrimitives) {
     auto step = _assets.Get<Mesh>("Step");
+    EXPECT_EQ(step->TriangleCount(), 24);
     EXPECT_NEAR(step->LocalBounds().size().z, 4.0f, 1e-5);
     EXPECT_NEAR(step->LocalBounds().max().y, 1.5f, 1e-5);
-    auto triangle = _assets.Get<Mesh>("Triangle");
-    ASSERT_EQ(triangle->TriangleCount(), 1);
-    EXPECT_NEAR(std::abs(triangle->Normals()[0].z), 1.0f, 1e-6);
+    EXPECT_EQ(_assets.Get<Mesh>("Step"), step);
     EXPECT_EQ(_assets.Get<Mesh>("Sphere")->Name(), "Sphere");
 }
 
 TEST_F(RenderAssetsTest, BadAssetFilesNameFileAndField) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"Meshes/Bad.json", R"({"vertices": [[0, 0, 0]], "indices": [0, 0, 1]})", "indices"},
-        {"Meshes/Bad.json", R"({"vertices": [[0, 0, 0]], "indices": [0, 0]})", "indices"},
-        {"Meshes/Bad.json", R"({"vertices": [[0, 0]]})", "vertices"},
-        {"Meshes/Bad.json", R"({"vertices": [[0, 0, 0]], "uvs": []} )", ""},
-        {"Meshes/Bad.json", R"({"vertices": [[0, 0, 0]], "normals": [[0,1,0],[0,1,0]]})",
-         "normals"},
-        {"Meshes/Bad.json", R"({"parts": [{"primitive": "Teapot"}]})", "parts[0].primitive"},
-        {"Meshes/Bad.json", R"({"parts": [{"primitive": "Box", "size": 2}]})", "parts[0].size"},
         {"Materials/Bad.json", R"({"floats": {"_Glossiness": "high"}})", "floats._Glossiness"},
         {"Materials/Bad.json", R"({"glow": 1})", "glow"},
         {"Shaders/Bad.json", R"({"fragment": "Bad.frag", "passes": []})", "passes"},
@@ -89,9 +92,7 @@ TEST_F(RenderAssetsTest, BadAssetFilesNameFileAndField) {
         AssetStore fresh(_directory.Path());
         RegisterRenderAssets(fresh);
         try {
-            if (file.starts_with("Meshes")) {
-                (void)fresh.Get<Mesh>("Bad");
-            } else if (file.starts_with("Shaders")) {
+            if (file.starts_with("Shaders")) {
                 (void)fresh.Get<Shader>("Bad");
             } else {
                 (void)fresh.Get<Material>("Bad");
@@ -164,7 +165,7 @@ TEST_F(RenderAssetsTest, AnUnknownMeshInATemplateNamesTheSetting) {
         (void)_assets.Get<JsonTemplate>("Models/Ghost");
         ADD_FAILURE() << "no error";
     } catch (const LoadError& e) {
-        EXPECT_EQ(e.File(), "Meshes/Ghost.json");
+        EXPECT_EQ(e.File(), "Meshes/Ghost.glb");
     }
     Write("Models/Escape.json",
           R"({"components": [{"type": "MeshFilter", "mesh": "../../etc/passwd"}]})");
