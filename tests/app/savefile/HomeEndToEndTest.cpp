@@ -24,6 +24,8 @@ constexpr double Scale = 0.5;
 // Every run lasts at most 30 s of game time, so three runs, the tutorial of a first start and
 // the menus between them are over by then.
 constexpr double SessionOver = 205;
+// A highscore run earns time by collecting; the bot's last well under 100 s.
+constexpr double HighscoreOver = SessionOver + 110;
 
 // A player's touches as an input script: taps, and swipes across the screen for the tutorial.
 class Touches {
@@ -54,8 +56,13 @@ private:
 // the runs, by the bot; the clock steps 1/60 s a frame, so the script meets the same screens on a
 // loaded machine. Adverts never load, so no advert stands between the screens.
 // Off until its script follows the menus instead of fixed times: since the coins' triggers stand
-// still the bot's session ends later than the taps expect (a second session starts).
-TEST(HomeEndToEndTest, DISABLED_AFirstStartAcceptsTheTermsPlaysLevelOneAndKeepsItsScore) {
+// still the bot's session ends later than the taps expect.
+TEST(HomeEndToEndTest, DISABLED_AFirstStartPlaysLevelOneAndAHighscoreRunToTheLeaderboard) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Five minutes of game drawn frame by frame take over ten under the sanitizers; the flows
+    // are the home scene's flow tests there, and this runs in the plain builds.
+    GTEST_SKIP() << "the whole game in a window is played in the builds without sanitizers";
+#endif
     test::TemporaryDirectory folder;
     const std::filesystem::path data = folder.Path() / "data";
     const test::VendorList vendorList(true);
@@ -79,10 +86,15 @@ TEST(HomeEndToEndTest, DISABLED_AFirstStartAcceptsTheTermsPlaysLevelOneAndKeepsI
     for (double at = 22; at < SessionOver; at += 2) {
         touches.Tap(at, 270, 310, 3);  // CONTINUE after each run, COMPLETED after a pass
     }
+    // Home from either end of the session: after a pass COMPLETED went home, and level 1 starts
+    // again; after a fail back starts a new session. In both the level mode then asks whether to
+    // go home (a second back meets the question's shade).
     touches
-        .Tap(SessionOver + 1, 53, 908)    // back: the question whether to go home
-        .Tap(SessionOver + 3, 173, 447)   // YES
-        .Tap(SessionOver + 8, 486, 819);  // the rankings
+        .Tap(SessionOver, 150, 550)        // level 1, on the levels menu after a pass
+        .Tap(SessionOver + 2, 53, 908)     // back
+        .Tap(SessionOver + 5, 53, 908)     // back
+        .Tap(SessionOver + 7, 100, 447)    // YES
+        .Tap(SessionOver + 12, 270, 342);  // RUN: a highscore run, whose best opens the board
     const std::filesystem::path script = folder.Path() / "touches.txt";
     std::ofstream(script) << touches.Text();
 
@@ -94,7 +106,7 @@ TEST(HomeEndToEndTest, DISABLED_AFirstStartAcceptsTheTermsPlaysLevelOneAndKeepsI
             "MESA_GLSL_VERSION_OVERRIDE=330 ") +
         (xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " : "SDL_VIDEODRIVER=offscreen ") +
         MM_EXECUTABLE + " --window 270x480 --simulated-clock --autoplay --seed " +
-        std::to_string(Seed) + " --seconds " + std::to_string(SessionOver + 10) + " --data-dir '" +
+        std::to_string(Seed) + " --seconds " + std::to_string(HighscoreOver) + " --data-dir '" +
         data.string() + "' --device-id " + DeviceId + " --input-script '" + script.string() +
         "' --screenshot '" + shot.string() + "' > '" + (folder.Path() / "output.txt").string() +
         "' 2>&1";
@@ -113,22 +125,24 @@ TEST(HomeEndToEndTest, DISABLED_AFirstStartAcceptsTheTermsPlaysLevelOneAndKeepsI
     ASSERT_FALSE(saved.Data().S.empty());
     ASSERT_FALSE(saved.Data().S[0].Ls.empty());
     EXPECT_GT(saved.Data().S[0].Ls[0], 0) << "level 1's session was judged and its score kept";
+    EXPECT_GT(saved.Data().Hs, 0) << "the highscore run's score is the best";
 
     StoredSettings settings(data / "settings.sqlite");
     EXPECT_EQ(settings.GetInt("GDPR_Terms", 0), 2) << "the terms were accepted";
-    EXPECT_EQ(settings.GetInt("SessionCount", 0), 1);
+    EXPECT_GE(settings.GetInt("SessionCount", 0), 1);
+    EXPECT_EQ(settings.GetInt("HighscoreCount", 0), 1);
 
-    // The last frame shows the leaderboard screen over the game: its frame below the middle,
-    // between the words in the middle and its close button.
+    // The last frame shows the leaderboard screen over the highscore menu: the player's line
+    // first, highlighted in yellow.
     int width = 0;
     int height = 0;
     int channels = 0;
     unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
     ASSERT_NE(pixels, nullptr);
-    const unsigned char* frame = pixels + 3 * ((height * 5 / 8) * width + width / 2);
-    EXPECT_NEAR(frame[0], 0x2B, 8);
-    EXPECT_NEAR(frame[1], 0x25, 8);
-    EXPECT_NEAR(frame[2], 0x47, 8);
+    const unsigned char* firstRow = pixels + 3 * ((height / 3) * width + width / 2);
+    EXPECT_NEAR(firstRow[0], 255, 12);
+    EXPECT_NEAR(firstRow[1], 230, 12);
+    EXPECT_NEAR(firstRow[2], 70, 12);
     stbi_image_free(pixels);
 }
 
