@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -71,6 +72,18 @@ std::optional<Vector2> Centre(const Selectable& control) {
     return Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
+std::string Done(const ScriptCue& cue) {
+    switch (cue.What) {
+        case ScriptCue::Action::WaitShown:
+            return "\"" + cue.Target + "\" shown";
+        case ScriptCue::Action::Tap:
+            return "\"" + cue.Target + "\" tapped";
+        case ScriptCue::Action::Quit:
+            break;
+    }
+    return "quit";
+}
+
 }  // namespace
 
 InputScriptPlayer::InputScriptPlayer(InputScript script, ScriptedInputBackend& input)
@@ -92,6 +105,7 @@ void InputScriptPlayer::Render() {
             }
             return;
         }
+        Log::Info(cue.Where + ": " + Done(cue) + " at " + std::to_string(now) + " s");
         _delay = now - cue.Time;
         ++_nextCue;
         release(_nextCue < _script.Cues.size() ? _script.Cues[_nextCue].FirstEventAfter
