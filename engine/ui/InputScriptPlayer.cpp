@@ -93,24 +93,29 @@ InputScriptPlayer::InputScriptPlayer(InputScript script, ScriptedInputBackend& i
 
 void InputScriptPlayer::Render() {
     const double now = Time::RealtimeSinceStartupAsDouble();
-    while (!_failure && _nextCue < _script.Cues.size()) {
-        const ScriptCue& cue = _script.Cues[_nextCue];
-        const double due = cue.Time + _delay;
-        if (now + TimeTolerance < due) {
-            return;
-        }
-        if (!answer(cue)) {
-            if (now + TimeTolerance >= due + cue.Timeout) {
-                fail(cue);
-            }
-            return;
-        }
-        Log::Info(cue.Where + ": " + Done(cue) + " at " + std::to_string(now) + " s");
-        _delay = now - cue.Time;
+    while (!_failure && _nextCue < _script.Cues.size() && passed(_script.Cues[_nextCue], now)) {
         ++_nextCue;
         release(_nextCue < _script.Cues.size() ? _script.Cues[_nextCue].FirstEventAfter
                                                : _script.Events.size());
     }
+}
+
+bool InputScriptPlayer::passed(const ScriptCue& cue, double now) {
+    const double due = cue.Time + _delay;
+    if (now + TimeTolerance < due) {
+        return false;
+    }
+    if (!answer(cue)) {
+        if (now + TimeTolerance >= due + cue.Timeout) {
+            fail(cue);
+        }
+        return false;
+    }
+    std::ostringstream done;
+    done << cue.Where << ": " << Done(cue) << " at " << now << " s";
+    Log::Info(done.str());
+    _delay = now - cue.Time;
+    return true;
 }
 
 bool InputScriptPlayer::IsShown(std::string_view target) {

@@ -34,6 +34,9 @@ public:
     static Selectable* Tappable(std::string_view target);
 
 private:
+    // Whether the cue is over at `now`: due and answered; what waits after it moves on by the
+    // time it waited.
+    bool passed(const ScriptCue& cue, double now);
     // Whether the screen answers the cue; a tap or a quit is done at once.
     bool answer(const ScriptCue& cue);
     // Hands the backend the events before `end`, later by the time waited so far.

@@ -40,14 +40,15 @@ constexpr const char* Touches = R"(# the consent, then level 1 from the levels m
 6.5 tap-on Back/Return 20
 7 tap-on HomeMenu/Panel/Run 20
 7.5 wait Rows/Row1 120
-8.5 quit
+7.75 quit
 )";
 
 // The real executable in a window under Xvfb, started as a player starts it for the first time
 // (a fresh data directory, inside the region of the consent rules), steered by touches that
 // follow the screens and, in the runs, by the bot; the clock steps 1/60 s a frame, so the script
 // meets the same screens on a loaded machine. Adverts never load, so no advert stands between the
-// screens. A small window at the low quality keeps the drawing cheap.
+// screens. A small window at the low quality keeps the drawing cheap; frames that small are drawn
+// sooner on the game's own thread than handed to the software renderer's threads.
 TEST(HomeEndToEndTest, AFirstStartPlaysLevelOneAndAHighscoreRunToTheLeaderboard) {
     test::TemporaryDirectory folder;
     const std::filesystem::path data = folder.Path() / "data";
@@ -61,7 +62,7 @@ TEST(HomeEndToEndTest, AFirstStartPlaysLevelOneAndAHighscoreRunToTheLeaderboard)
     const std::string command =
         std::string(
             "ASAN_OPTIONS=detect_leaks=0 MESA_GL_VERSION_OVERRIDE=3.3 "
-            "MESA_GLSL_VERSION_OVERRIDE=330 ") +
+            "MESA_GLSL_VERSION_OVERRIDE=330 LP_NUM_THREADS=0 ") +
         (xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " : "SDL_VIDEODRIVER=offscreen ") +
         MM_EXECUTABLE + " --window 240x320 --quality Low --simulated-clock --autoplay --seed " +
         std::to_string(Seed) + " --data-dir '" + data.string() + "' --device-id " + DeviceId +
