@@ -19,7 +19,7 @@ namespace {
 constexpr const char* DeviceId = "end-to-end";
 // A seed on which the bot passes level 1 in its first session and its highscore run is short;
 // the same script played with --headless over seeds shows which do.
-constexpr int Seed = 36;
+constexpr int Seed = 163;
 
 // A player's touches: each waits for its button to show and take a tap, then a moment more. The
 // tutorial's hints come a second apart once answered; keys answer them, as a finger would stop
