@@ -22,8 +22,9 @@ constexpr const char* DeviceId = "end-to-end";
 constexpr int Seed = 163;
 
 // A player's touches: each waits for its button to show and take a tap, then a moment more. The
-// tutorial's hints come a second apart once answered; keys answer them, as a finger would stop
-// the bot's swipe. Times move on by every wait, so the whole game is bounded by the timeouts.
+// tutorial's hints come a second apart once answered; keys answer them, since a finger beside
+// the bot's would make a two-finger touch, which no swipe is. Times move on by every wait, so
+// the whole game is bounded by the timeouts.
 constexpr const char* Touches = R"(# the consent, then level 1 from the levels menu
 0.5 tap-on ConsentPopUp/Panel/Accept 20
 1 tap-on HomeMenu/Panel/Play
