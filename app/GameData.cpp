@@ -10,7 +10,6 @@
 #include "engine/loop/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlatformServices.h"
-#include "game/ads/AdManager.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdTryKeys.h"
 #include "game/application/AnalyticsSettings.h"

@@ -26,6 +26,7 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneRenderingRegistration.h"
+#include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UiRegistration.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdsRegistration.h"
@@ -111,6 +112,9 @@ void GameSetup::addSystems(Engine& engine, IDisplay& display, Backends backends)
     engine.AddSystem(std::make_unique<RenderSystem>(std::move(backends.Scene)));
     engine.AddSystem(std::make_unique<UiSystem>(std::move(backends.Interface)));
     engine.AddSystem(std::make_unique<GuiSystem>(std::move(backends.Overlays)));
+    if (backends.Script != nullptr) {
+        engine.AddSystem(std::move(backends.Script));
+    }
 }
 
 // Every scene file, so that scenes can load each other by name; a broken one is logged and left

@@ -16,6 +16,7 @@ class IAudioBackend;
 class IDisplay;
 class IInputBackend;
 class IQuadBackend;
+class InputScriptPlayer;
 class IRenderBackend;
 class Scene;
 class ScriptedInputBackend;
@@ -30,6 +31,8 @@ struct Backends {
     std::unique_ptr<IInputBackend> Input;
     // With --autoplay, the scripted input (Input) that the bot's touches go through.
     ScriptedInputBackend* Bot = nullptr;
+    // With --input-script, what plays it through the scripted input.
+    std::unique_ptr<InputScriptPlayer> Script;
     std::unique_ptr<IAudioBackend> Audio;
     std::unique_ptr<IRenderBackend> Scene;
     std::unique_ptr<IQuadBackend> Interface;
@@ -71,7 +74,8 @@ public:
     //  6. sound, after the update hooks have started and stopped it;
     //  7. the 3D scene;
     //  8. the interface, drawn over it;
-    //  9. the immediate-mode overlays, drawn last over both.
+    //  9. the immediate-mode overlays, drawn last over both;
+    // 10. the input script, which waits on the frame as drawn.
     void BuildEngine(Engine& engine, IDisplay& display, Backends backends);
 
 private:

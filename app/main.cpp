@@ -38,6 +38,7 @@
 #include "engine/render/opengl/GlQuadBackend.h"
 #include "engine/render/opengl/GlRenderBackend.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/InputScriptPlayer.h"
 #include "engine/window/GlContext.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/SdlWindow.h"
@@ -78,12 +79,22 @@ mm::app::Backends ScriptedInput(const mm::app::Options& options) {
     if (!options.InputScript && !options.AutoPlay) {
         return backends;
     }
-    auto scripted = options.InputScript ? std::make_unique<mm::ScriptedInputBackend>(
-                                              mm::InputScript::Load(*options.InputScript))
-                                        : std::make_unique<mm::ScriptedInputBackend>();
+    auto scripted = std::make_unique<mm::ScriptedInputBackend>();
+    if (options.InputScript) {
+        backends.Script = std::make_unique<mm::InputScriptPlayer>(
+            mm::InputScript::Load(*options.InputScript), *scripted);
+    }
     backends.Bot = options.AutoPlay ? scripted.get() : nullptr;
     backends.Input = std::move(scripted);
     return backends;
+}
+
+// A wait of the input script that timed out ends the game as a script that cannot be read does.
+void ThrowOnScriptFailure(const mm::Engine& engine) {
+    const auto* script = engine.GetSystem<mm::InputScriptPlayer>();
+    if (script != nullptr && script->Failure()) {
+        throw mm::InputScriptError(*script->Failure());
+    }
 }
 
 // The exit status: 1 when the game could not start.
@@ -106,6 +117,7 @@ int RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
     std::int64_t frames = 0;
     while (!ShouldStop(options, frames, runner.Clock().Now())) {
         runner.Step();
+        ThrowOnScriptFailure(runner.GetEngine());
         ++frames;
     }
     return 0;
@@ -198,6 +210,7 @@ int RunWindowed(const mm::app::Options& options, mm::app::GameSetup& setup) {
         context.Clear(ClearColour, window.PixelWidth(), window.PixelHeight());
         simulatedClock.Advance(mm::HeadlessRunner::DefaultFrameSeconds);
         engine.Frame();
+        ThrowOnScriptFailure(engine);
         ++frames;
         if (mm::Input::GetKeyDown(mm::Key::F11)) {
             mm::Screen::SetFullScreen(!mm::Screen::FullScreen());

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,7 +14,7 @@ namespace mm {
 
 namespace {
 
-constexpr int MaximumFinger = 31;
+constexpr int MaximumFinger = InputScript::TapFinger;
 
 // The next line of `text` without its end, or none at the end of the text. Stops one byte after
 // MaxLineBytes, so that an overlong line shows without being read to its end.
@@ -81,6 +82,8 @@ public:
         return value;
     }
 
+    const std::string& Where() const { return _where; }
+
     void ExpectEnd() {
         if (!AtEnd()) {
             Fail("unexpected \"" + Word("") + "\" at the end of the line");
@@ -95,7 +98,7 @@ private:
 // Keeps what is down so that a script can only lift what it put down.
 class ScriptState {
 public:
-    explicit ScriptState(std::vector<TimedInputEvent>& events) : _events(events) {}
+    explicit ScriptState(InputScript& script) : _script(script) {}
 
     void ReadLine(LineReader& line, double time) {
         _time = time;
@@ -123,9 +126,13 @@ public:
             if (action != "press") {
                 SetKey(line, key, false);
             }
+        } else if (action == "wait" || action == "tap-on") {
+            Wait(line, action == "wait" ? ScriptCue::Action::WaitShown : ScriptCue::Action::Tap);
+        } else if (action == "quit") {
+            AddCue(line, ScriptCue::Action::Quit, "", 0);
         } else {
             line.Fail("unknown action \"" + action +
-                      "\" (down, move, up, cancel, tap, press, release, key)");
+                      "\" (down, move, up, cancel, tap, press, release, key, wait, tap-on, quit)");
         }
         line.ExpectEnd();
     }
@@ -152,6 +159,26 @@ private:
             line.Fail("unknown key \"" + name + "\"");
         }
         return found->second;
+    }
+
+    void Wait(LineReader& line, ScriptCue::Action what) {
+        std::string target = line.Word("name");
+        const double timeout =
+            line.AtEnd() ? InputScript::DefaultTimeout : line.Read<double>("timeout");
+        if (!(timeout > 0) || !std::isfinite(timeout)) {
+            line.Fail("timeout must be a number of seconds above 0");
+        }
+        if (what == ScriptCue::Action::Tap && _positions.count(InputScript::TapFinger) != 0) {
+            line.Fail("finger " + std::to_string(InputScript::TapFinger) +
+                      " is down, and tap-on taps with it");
+        }
+        AddCue(line, what, std::move(target), timeout);
+    }
+
+    void AddCue(const LineReader& line, ScriptCue::Action what, std::string target,
+                double timeout) {
+        _script.Cues.push_back(
+            {_time, what, std::move(target), timeout, _script.Events.size(), line.Where()});
     }
 
     void Down(LineReader& line, int finger, Vector2 position) {
@@ -187,9 +214,9 @@ private:
         Add(InputEvent::KeyEvent(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, key));
     }
 
-    void Add(const InputEvent& event) { _events.push_back({_time, event}); }
+    void Add(const InputEvent& event) { _script.Events.push_back({_time, event}); }
 
-    std::vector<TimedInputEvent>& _events;
+    InputScript& _script;
     std::map<int, Vector2> _positions;
     std::set<Key> _keysDown;
     double _time = 0;
@@ -197,9 +224,9 @@ private:
 
 }  // namespace
 
-std::vector<TimedInputEvent> InputScript::Parse(std::istream& text, const std::string& source) {
-    std::vector<TimedInputEvent> events;
-    ScriptState state(events);
+InputScript InputScript::Parse(std::istream& text, const std::string& source) {
+    InputScript script;
+    ScriptState state(script);
     double previous = 0;
     for (int number = 1;; ++number) {
         const std::optional<std::string> content = NextLine(text);
@@ -222,10 +249,10 @@ std::vector<TimedInputEvent> InputScript::Parse(std::istream& text, const std::s
         previous = time;
         state.ReadLine(line, time);
     }
-    return events;
+    return script;
 }
 
-std::vector<TimedInputEvent> InputScript::Load(const std::filesystem::path& file) {
+InputScript InputScript::Load(const std::filesystem::path& file) {
     std::istringstream text;
     try {
         text.str(RegularFile::Read(file, MaxFileBytes));

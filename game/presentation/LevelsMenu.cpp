@@ -77,6 +77,10 @@ FrameTask LevelsMenu::Prepare() {
     ActionBar::ShowPrivacy();
     ActionBar::ShowRankings();
     const std::shared_ptr<UserDataProxy> progress = ApplicationModel::UserDataProxy();
+    if (progress->Stages().empty()) {
+        Log::Error(ToString() + ": the progress has no stage, so there are no levels to show");
+        co_return;
+    }
     const std::size_t stage = progress->Stages().size() - 1;
     const int unlocked = static_cast<int>(progress->Stages()[stage]->Levels().size());
     for (const auto& [number, item] : Levels) {

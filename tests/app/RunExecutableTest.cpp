@@ -96,17 +96,29 @@ TEST_F(RunExecutableTest, ScriptedF11GoesFullScreen) {
     EXPECT_EQ(SizeOf(Shot()), (PngSize{1280, 1024}));
 }
 
-TEST_F(RunExecutableTest, BrokenScriptNamesTheLineAndStopsWithStatusTwo) {
-    const std::string script = (_folder / "bad.txt").string();
-    std::ofstream(script) << "0 tap 1 1\n0.5 lift 0\n";
-    const std::string output = (_folder / "output.txt").string();
-    const std::string command =
-        std::string(MM_EXECUTABLE) + " --headless --input-script " + script + " 2> " + output;
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    std::ifstream read(output);
-    const std::string text((std::istreambuf_iterator<char>(read)), {});
-    EXPECT_NE(text.find(script + ":2: unknown action \"lift\""), std::string::npos) << text;
+// A line that cannot be read stops the game before it starts; a wait that outlasts its timeout,
+// once the timeout has passed on the game's clock.
+TEST_F(RunExecutableTest, AScriptThatCannotBeReadOrWaitsInVainStopsWithStatusTwoNamingTheLine) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"0 tap 1 1\n0.5 lift 0\n", ":2: unknown action \"lift\""},
+        {"0 tap 1 1\n0.5 tap-on Nowhere 0.5\n", ":2: no \"Nowhere\" could be tapped within 0.5 s"},
+    };
+    for (const auto& c : cases) {
+        const std::string script = (_folder / "touches.txt").string();
+        std::ofstream(script) << c.script;
+        const std::string output = (_folder / "output.txt").string();
+        const std::string command = std::string(MM_EXECUTABLE) + " --headless --data-dir " +
+                                    (_folder / "data").string() + " --input-script " + script +
+                                    " --seconds 5 2> " + output;
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.script;
+        std::ifstream read(output);
+        const std::string text((std::istreambuf_iterator<char>(read)), {});
+        EXPECT_NE(text.find(script + c.message), std::string::npos) << text;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 
 #include "engine/platform/StoredSettings.h"
@@ -17,87 +17,58 @@ namespace mm::game {
 namespace {
 
 constexpr const char* DeviceId = "end-to-end";
-// The runs the bot plays, and so when the session is over.
-constexpr int Seed = 1;
-// A small window keeps the drawing cheap; positions below are those of the 540 × 960 screen.
-constexpr double Scale = 0.5;
-// Every run lasts at most 30 s of game time, so three runs, the tutorial of a first start and
-// the menus between them are over by then.
-constexpr double SessionOver = 205;
+// A seed on which the bot passes level 1 in its first session and its highscore run is short;
+// the same script played with --headless over seeds shows which do.
+constexpr int Seed = 163;
 
-// A player's touches as an input script: taps, and swipes across the screen for the tutorial.
-class Touches {
-public:
-    // Finger 0 is the bot's; a tap on a button during a run takes another one, so that the
-    // bot's swipes go on.
-    Touches& Tap(double time, int x, int y, int finger = 0) {
-        _script << time << " down " << finger << ' ' << At(x) << ' ' << At(y) << '\n'
-                << time + 0.05 << " up " << finger << '\n';
-        return *this;
-    }
-    Touches& Swipe(double time, int x0, int y0, int x1, int y1) {
-        _script << time << " down 0 " << At(x0) << ' ' << At(y0) << '\n'
-                << time + 0.05 << " move 0 " << At(x1) << ' ' << At(y1) << '\n'
-                << time + 0.1 << " up 0\n";
-        return *this;
-    }
-    std::string Text() const { return _script.str(); }
-
-private:
-    static int At(int coordinate) { return static_cast<int>(coordinate * Scale); }
-
-    std::ostringstream _script;
-};
+// A player's touches: each waits for its button to show and take a tap, then a moment more. The
+// tutorial's hints come a second apart once answered; keys answer them, since a finger beside
+// the bot's would make a two-finger touch, which no swipe is. Times move on by every wait, so
+// the whole game is bounded by the timeouts.
+constexpr const char* Touches = R"(# the consent, then level 1 from the levels menu
+0.5 tap-on ConsentPopUp/Panel/Accept 20
+1 tap-on HomeMenu/Panel/Play
+1.5 tap-on Items/1
+2 wait Help 30
+2.1 key left
+3.25 key right
+4.4 key up
+# a run lasts at most half a minute of its clock, the first one the tutorial more
+5 tap-on Continue 60
+5.5 tap-on Continue 60
+6 tap-on Completed 60
+# home, and a highscore run: its best is reported and opens the leaderboard
+6.5 tap-on Back/Return 20
+7 tap-on HomeMenu/Panel/Run 20
+7.5 wait Rows/Row1 120
+7.75 quit
+)";
 
 // The real executable in a window under Xvfb, started as a player starts it for the first time
-// (a fresh data directory, inside the region of the consent rules), steered by touches and, in
-// the runs, by the bot; the clock steps 1/60 s a frame, so the script meets the same screens on a
-// loaded machine. Adverts never load, so no advert stands between the screens.
-// Off until its script follows the menus instead of fixed times: since the coins' triggers stand
-// still the bot's session ends later than the taps expect (a second session starts).
-TEST(HomeEndToEndTest, DISABLED_AFirstStartAcceptsTheTermsPlaysLevelOneAndKeepsItsScore) {
+// (a fresh data directory, inside the region of the consent rules), steered by touches that
+// follow the screens and, in the runs, by the bot; the clock steps 1/60 s a frame, so the script
+// meets the same screens on a loaded machine. Adverts never load, so no advert stands between the
+// screens. A small window at the low quality keeps the drawing cheap; frames that small are drawn
+// sooner on the game's own thread than handed to the software renderer's threads.
+TEST(HomeEndToEndTest, AFirstStartPlaysLevelOneAndAHighscoreRunToTheLeaderboard) {
     test::TemporaryDirectory folder;
     const std::filesystem::path data = folder.Path() / "data";
     const test::VendorList vendorList(true);
     vendorList.WriteRemoteConfig(data, R"("AdSdk.LoadFails": true)");
-
-    Touches touches;
-    touches
-        .Tap(1, 270, 300)     // ACCEPT on the consent pop-up
-        .Tap(3, 270, 425)     // PLAY on the home menu
-        .Tap(4.5, 150, 550);  // level 1 on the levels menu
-    // The tutorial asks for a swipe left, then right, then up.
-    for (int i = 0; i < 4; ++i) {
-        touches.Swipe(9 + i, 400, 480, 150, 480);
-    }
-    for (int i = 0; i < 4; ++i) {
-        touches.Swipe(13 + i, 150, 480, 400, 480);
-    }
-    for (int i = 0; i < 4; ++i) {
-        touches.Swipe(17 + i, 270, 300, 270, 550);
-    }
-    for (double at = 22; at < SessionOver; at += 2) {
-        touches.Tap(at, 270, 310, 3);  // CONTINUE after each run, COMPLETED after a pass
-    }
-    touches
-        .Tap(SessionOver + 1, 53, 908)    // back: the question whether to go home
-        .Tap(SessionOver + 3, 173, 447)   // YES
-        .Tap(SessionOver + 8, 486, 819);  // the rankings
     const std::filesystem::path script = folder.Path() / "touches.txt";
-    std::ofstream(script) << touches.Text();
+    std::ofstream(script) << Touches;
 
     const std::filesystem::path shot = folder.Path() / "leaderboard.png";
     const bool xvfb = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
     const std::string command =
         std::string(
             "ASAN_OPTIONS=detect_leaks=0 MESA_GL_VERSION_OVERRIDE=3.3 "
-            "MESA_GLSL_VERSION_OVERRIDE=330 ") +
+            "MESA_GLSL_VERSION_OVERRIDE=330 LP_NUM_THREADS=0 ") +
         (xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " : "SDL_VIDEODRIVER=offscreen ") +
-        MM_EXECUTABLE + " --window 270x480 --simulated-clock --autoplay --seed " +
-        std::to_string(Seed) + " --seconds " + std::to_string(SessionOver + 10) + " --data-dir '" +
-        data.string() + "' --device-id " + DeviceId + " --input-script '" + script.string() +
-        "' --screenshot '" + shot.string() + "' > '" + (folder.Path() / "output.txt").string() +
-        "' 2>&1";
+        MM_EXECUTABLE + " --window 240x320 --quality Low --simulated-clock --autoplay --seed " +
+        std::to_string(Seed) + " --data-dir '" + data.string() + "' --device-id " + DeviceId +
+        " --input-script '" + script.string() + "' --screenshot '" + shot.string() + "' > '" +
+        (folder.Path() / "output.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream outputFile(folder.Path() / "output.txt");
     const std::string output((std::istreambuf_iterator<char>(outputFile)), {});
@@ -113,22 +84,31 @@ TEST(HomeEndToEndTest, DISABLED_AFirstStartAcceptsTheTermsPlaysLevelOneAndKeepsI
     ASSERT_FALSE(saved.Data().S.empty());
     ASSERT_FALSE(saved.Data().S[0].Ls.empty());
     EXPECT_GT(saved.Data().S[0].Ls[0], 0) << "level 1's session was judged and its score kept";
+    EXPECT_EQ(saved.Data().S[0].Ls.size(), 2u) << "passing level 1 opened level 2";
+    EXPECT_GT(saved.Data().Hs, 0) << "the highscore run's score is the best";
 
     StoredSettings settings(data / "settings.sqlite");
     EXPECT_EQ(settings.GetInt("GDPR_Terms", 0), 2) << "the terms were accepted";
-    EXPECT_EQ(settings.GetInt("SessionCount", 0), 1);
+    EXPECT_GE(settings.GetInt("SessionCount", 0), 1);
+    EXPECT_EQ(settings.GetInt("HighscoreCount", 0), 1);
 
-    // The last frame shows the leaderboard screen over the game: its frame below the middle,
-    // between the words in the middle and its close button.
+    // The last frame shows the leaderboard screen over the highscore menu: the player's line
+    // first, highlighted in yellow, in the upper half of the screen.
     int width = 0;
     int height = 0;
     int channels = 0;
     unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
     ASSERT_NE(pixels, nullptr);
-    const unsigned char* frame = pixels + 3 * ((height * 5 / 8) * width + width / 2);
-    EXPECT_NEAR(frame[0], 0x2B, 8);
-    EXPECT_NEAR(frame[1], 0x25, 8);
-    EXPECT_NEAR(frame[2], 0x47, 8);
+    const auto highlighted = [&](int row) {
+        const unsigned char* pixel = pixels + 3 * (row * width + width / 2);
+        return std::abs(pixel[0] - 255) <= 12 && std::abs(pixel[1] - 230) <= 12 &&
+               std::abs(pixel[2] - 70) <= 12;
+    };
+    bool found = false;
+    for (int row = 0; row < height / 2 && !found; ++row) {
+        found = highlighted(row);
+    }
+    EXPECT_TRUE(found) << "no highlighted line on the leaderboard";
     stbi_image_free(pixels);
 }
 

@@ -12,9 +12,13 @@
 namespace mm {
 namespace {
 
-std::vector<TimedInputEvent> Parse(const std::string& text) {
+InputScript ParseScript(const std::string& text) {
     std::istringstream stream(text);
     return InputScript::Parse(stream, "drag.txt");
+}
+
+std::vector<TimedInputEvent> Parse(const std::string& text) {
+    return ParseScript(text).Events;
 }
 
 TEST(InputScriptTest, ReadsEveryActionWithItsTime) {
@@ -47,6 +51,31 @@ TEST(InputScriptTest, ReadsEveryActionWithItsTime) {
     EXPECT_EQ(events[6].Event.KeyCode, Key::Escape);
 }
 
+// The cues sit between the events, where their lines do.
+TEST(InputScriptTest, ReadsTheCuesBetweenTheEvents) {
+    const InputScript script = ParseScript(
+        "0 tap 1 1\n"
+        "0.5 tap-on Levels/1       # waits the default time\n"
+        "1 key space\n"
+        "2 wait Help 2.5\n"
+        "3 quit\n");
+    using A = ScriptCue::Action;
+    const std::vector<std::tuple<double, A, std::string, double, std::size_t, std::string>>
+        expected = {
+            {0.5, A::Tap, "Levels/1", InputScript::DefaultTimeout, 2, "drag.txt:2"},
+            {2.0, A::WaitShown, "Help", 2.5, 4, "drag.txt:4"},
+            {3.0, A::Quit, "", 0, 4, "drag.txt:5"},
+        };
+    EXPECT_EQ(script.Events.size(), 4u);
+    ASSERT_EQ(script.Cues.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const ScriptCue& cue = script.Cues[i];
+        EXPECT_EQ(
+            std::tie(cue.Time, cue.What, cue.Target, cue.Timeout, cue.FirstEventAfter, cue.Where),
+            expected[i]);
+    }
+}
+
 TEST(InputScriptTest, ErrorsNameTheFileTheLineAndTheFault) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"0 down 0 1 2\nx down 0 1 2\n", "drag.txt:2: time must be a number, not \"x\""},
@@ -59,6 +88,13 @@ TEST(InputScriptTest, ErrorsNameTheFileTheLineAndTheFault) {
         {"\n\n0 move 1 1 2\n", "drag.txt:3: finger 1 is not down"},
         {"0 release space\n", "drag.txt:1: the key is not pressed"},
         {"0 press menu\n", "drag.txt:1: unknown key \"menu\""},
+        {"0 wait\n", "drag.txt:1: missing name"},
+        {"0 tap-on Play soon\n", "drag.txt:1: timeout must be a number, not \"soon\""},
+        {"0 wait Play 0\n", "drag.txt:1: timeout must be a number of seconds above 0"},
+        {"0 wait Play inf\n", "drag.txt:1: timeout must be a number of seconds above 0"},
+        {"0 down 31 1 1\n1 tap-on Play\n",
+         "drag.txt:2: finger 31 is down, and tap-on taps with it"},
+        {"0 quit now\n", "drag.txt:1: unexpected \"now\" at the end of the line"},
     };
     for (const auto& [text, message] : cases) {
         try {

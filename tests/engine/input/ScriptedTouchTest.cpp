@@ -21,7 +21,8 @@ class ScriptedInput {
 public:
     explicit ScriptedInput(const std::string& script) : _runner(0.1) {
         std::istringstream text(script);
-        auto backend = std::make_unique<ScriptedInputBackend>(InputScript::Parse(text, "test"));
+        auto backend =
+            std::make_unique<ScriptedInputBackend>(InputScript::Parse(text, "test").Events);
         _backend = backend.get();
         _runner.GetEngine().AddSystem(std::make_unique<InputSystem>(std::move(backend), _display));
     }

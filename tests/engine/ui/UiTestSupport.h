@@ -34,6 +34,7 @@ public:
     HeadlessRunner& Runner() { return _runner; }
     NullDisplay& Display() { return _display; }
     const NullQuadBackend& Quads() const { return *_quads; }
+    ScriptedInputBackend& Input() { return *_input; }
     void Step(int frames = 1) { _runner.Step(frames); }
 
     // Input that the next frame reads.
