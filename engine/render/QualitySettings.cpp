@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/loop/Engine.h"
+
 namespace mm {
 
 namespace {
@@ -23,6 +25,10 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+struct QualityState {
+    int Level = QualitySettings::DefaultLevel;
+};
+
 }  // namespace
 
 std::span<const QualityLevel> QualitySettings::Levels() {
@@ -34,7 +40,11 @@ void QualitySettings::SetQualityLevel(int index) {
         throw std::out_of_range("QualitySettings::SetQualityLevel: there is no level " +
                                 std::to_string(index));
     }
-    s_level = index;
+    Engine::Current().Local<QualityState>().Level = index;
+}
+
+int QualitySettings::GetQualityLevel() {
+    return Engine::ReadLocal<QualityState>().Level;
 }
 
 std::optional<int> QualitySettings::Find(std::string_view name) {

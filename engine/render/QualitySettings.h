@@ -8,7 +8,7 @@
 
 namespace mm {
 
-// The render quality levels, cheapest first, and the one in use for the process:
+// The render quality levels, cheapest first, and the one the running engine uses:
 //   "Low"    the 3D scene at half resolution, no image effects;
 //   "Medium" full resolution, no image effects;
 //   "High"   full resolution with the cameras' image effects (the default).
@@ -19,15 +19,13 @@ public:
     static constexpr int DefaultLevel = 2;
 
     static std::span<const QualityLevel> Levels();
-    static int GetQualityLevel() { return s_level; }
-    static const QualityLevel& Current() { return Levels()[s_level]; }
+    // The default when no engine runs.
+    static int GetQualityLevel();
+    static const QualityLevel& Current() { return Levels()[GetQualityLevel()]; }
     // Throws std::out_of_range for an index that is not a level.
     static void SetQualityLevel(int index);
     // The level of that name, compared without regard to case.
     static std::optional<int> Find(std::string_view name);
-
-private:
-    static inline int s_level = DefaultLevel;
 };
 
 }  // namespace mm

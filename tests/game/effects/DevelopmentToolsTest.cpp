@@ -88,10 +88,7 @@ protected:
         RegisterUiAssets(_assets);
         JsonTemplate::RegisterLoader(_assets, _registry);
     }
-    ~DevelopmentToolsTest() override {
-        QualitySettings::SetQualityLevel(QualitySettings::DefaultLevel);
-        PlatformServices::Uninstall();
-    }
+    ~DevelopmentToolsTest() override { PlatformServices::Uninstall(); }
 
     // Frame n sees what is due by n / 10 s: each call takes two frames.
     void Press(Key key) {
