@@ -24,7 +24,7 @@ public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     RenderMode GetRenderMode() const { return _mode; }
-    void SetRenderMode(RenderMode mode) { _mode = mode; }
+    void SetRenderMode(RenderMode mode);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     // The camera of a camera canvas; without one it is drawn as an overlay.

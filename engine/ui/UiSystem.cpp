@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -19,16 +20,37 @@ UiSystem::UiSystem(std::unique_ptr<IQuadBackend> backend) : _backend(std::move(b
     }
 }
 
+UiSystem::LayoutState UiSystem::CurrentLayoutState(const std::vector<Canvas*>& roots) {
+    LayoutState state{LayoutInputs::Version(), SceneObject::HierarchyVersion(), {}};
+    state.Screens.reserve(roots.size());
+    for (const Canvas* canvas : roots) {
+        state.Screens.emplace_back(canvas, canvas->PixelRect());
+    }
+    return state;
+}
+
+// Layout is a function of its inputs, so a pass that changed none of them would change nothing
+// the next time either.
 void UiSystem::UpdateLayout() {
     if (_layoutsVersion != SceneObject::HierarchyVersion()) {
         _layouts.clear();
         _layoutsVersion = SceneObject::HierarchyVersion();
     }
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    const std::vector<Canvas*> roots = Canvas::RootCanvasesInDrawOrder();
+    LayoutState before = CurrentLayoutState(roots);
+    if (_settled == before) {
+        return;
+    }
+    for (Canvas* canvas : roots) {
         canvas->UpdateRootRect();
         if (auto* rect = canvas->GetComponent<RectTransform>()) {
             _layouts.try_emplace(rect, *rect).first->second.Run();
         }
+    }
+    if (LayoutInputs::Version() == before.Inputs) {
+        _settled = std::move(before);
+    } else {
+        _settled.reset();
     }
 }
 

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/loop/EngineSystem.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/IQuadBackend.h"
@@ -11,6 +15,8 @@
 #include "engine/ui/LayoutPlan.h"
 
 namespace mm {
+
+class Canvas;
 
 // The interface in the frame: after input is read it lays the canvases out and delivers the
 // pointer and key events; in the render phase it lays them out again, shows every selectable's
@@ -26,7 +32,8 @@ public:
     void PollInput() override;
     void Render() override;
 
-    // Root canvases sized for the screen and their layout groups and fitters run.
+    // Root canvases sized for the screen and their layout groups and fitters run; nothing when
+    // the last pass changed nothing and nothing has changed since.
     void UpdateLayout();
     // The quads of the last frame.
     const Canvas2D& Drawing() const { return _canvas; }
@@ -34,6 +41,16 @@ public:
     IQuadBackend& Backend() { return *_backend; }
 
 private:
+    // What a settled layout holds for: no input, hierarchy or canvas screen changed since.
+    struct LayoutState {
+        std::uint64_t Inputs = 0;
+        std::uint64_t Hierarchy = 0;
+        std::vector<std::pair<const Canvas*, Rect>> Screens;
+
+        bool operator==(const LayoutState&) const = default;
+    };
+
+    static LayoutState CurrentLayoutState(const std::vector<Canvas*>& roots);
     void Draw();
 
     std::unique_ptr<IQuadBackend> _backend;
@@ -42,6 +59,7 @@ private:
     // The layout plans of the root canvases, made again once the hierarchy has changed.
     std::unordered_map<const RectTransform*, LayoutPlan> _layouts;
     std::uint64_t _layoutsVersion = 0;
+    std::optional<LayoutState> _settled;
 };
 
 }  // namespace mm
