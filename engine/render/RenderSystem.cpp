@@ -272,6 +272,10 @@ void RenderSystem::AfterUpdate() {
 }
 
 void RenderSystem::Render() {
+    if (!_backend->IsLookedAt()) {
+        _statistics = {};
+        return;
+    }
     _backend->BeginFrame(std::max(Screen::Width(), 1), std::max(Screen::Height(), 1));
     _statistics = {};
     const Contents contents = Gather(_scene);

@@ -66,8 +66,10 @@ void UiSystem::Render() {
     for (Selectable* selectable : selectables) {
         selectable->UpdateSelectionState();
     }
-    Draw();
-    _backend->DrawQuads(_canvas.Batch(), Screen::Width(), Screen::Height());
+    if (_backend->IsLookedAt()) {
+        Draw();
+        _backend->DrawQuads(_canvas.Batch(), Screen::Width(), Screen::Height());
+    }
 }
 
 void UiSystem::Draw() {

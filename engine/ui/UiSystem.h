@@ -20,7 +20,8 @@ class Canvas;
 
 // The interface in the frame: after input is read it lays the canvases out and delivers the
 // pointer and key events; in the render phase it lays them out again, shows every selectable's
-// state and draws the canvases, bottom first, as screen-space quads over the 3D scene. Add it
+// state and draws the canvases, bottom first, as screen-space quads over the 3D scene (unless
+// nobody looks at the backend). Add it
 // after the input system and the 3D render system, and before the immediate-mode GUI so that
 // debug overlays stay on top.
 class UiSystem final : public EngineSystem {
