@@ -6,6 +6,7 @@
 namespace mm {
 
 class Camera;
+class Component;
 class Light;
 class ParticleSystem;
 class RenderSettings;
@@ -28,6 +29,8 @@ public:
 
 private:
     void Gather();
+    // Lists a live component under its kind, if it has one of them.
+    void Add(Component& component);
 
     bool _gathered = false;
     std::uint64_t _version = 0;
