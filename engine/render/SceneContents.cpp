@@ -5,7 +5,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentCast.h"
@@ -25,7 +24,7 @@ void SceneContents::Refresh() {
 
 namespace {
 
-enum class Kind { Renderer, Camera, Light, Settings, ParticleSystem, Other };
+enum class Kind { Renderer, Camera, Light, Settings, Other };
 
 Kind KindOf(Component* component) {
     if (ComponentCast<Renderer>(component) != nullptr) {
@@ -39,9 +38,6 @@ Kind KindOf(Component* component) {
     }
     if (ComponentCast<RenderSettings>(component) != nullptr) {
         return Kind::Settings;
-    }
-    if (ComponentCast<ParticleSystem>(component) != nullptr) {
-        return Kind::ParticleSystem;
     }
     return Kind::Other;
 }
@@ -65,7 +61,6 @@ void SceneContents::Gather() {
     _renderers.clear();
     _lights.clear();
     _settings.clear();
-    _particleSystems.clear();
     SceneManager& scenes = SceneManager::Current();
     for (Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
         for (SceneObject* root : scene->GetRootObjects()) {
@@ -91,9 +86,6 @@ void SceneContents::Add(Component& component) {
             break;
         case Kind::Settings:
             _settings.push_back(static_cast<RenderSettings*>(&component));
-            break;
-        case Kind::ParticleSystem:
-            _particleSystems.push_back(static_cast<ParticleSystem*>(&component));
             break;
         case Kind::Other:
             break;
