@@ -13,18 +13,18 @@ namespace mm {
 // here whether the component's dynamic type is a T is found out once per type and remembered.
 // Queries mostly meet the same type many times running (a walk over coins, over a canvas), so
 // the last answer is kept in front of the table and most calls hash nothing.
+//
+// A holder that knows the component's dynamic type (the scene object keeps it beside each
+// component) passes it, so that a component of another type is not even read.
 template <class T>
-T* ComponentCast(Component* component) {
+T* ComponentCast(Component* component, const std::type_info& dynamicType) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return component;
     } else {
         thread_local std::unordered_map<const std::type_info*, bool> s_isT;
         thread_local const std::type_info* s_lastType = nullptr;
         thread_local bool s_lastIsT = false;
-        if (component == nullptr) {
-            return nullptr;
-        }
-        const std::type_info* type = &typeid(*component);
+        const std::type_info* type = &dynamicType;
         if (type != s_lastType) {
             auto known = s_isT.find(type);
             if (known == s_isT.end()) {
@@ -43,6 +43,11 @@ T* ComponentCast(Component* component) {
             return dynamic_cast<T*>(component);
         }
     }
+}
+
+template <class T>
+T* ComponentCast(Component* component) {
+    return component != nullptr ? ComponentCast<T>(component, typeid(*component)) : nullptr;
 }
 
 template <class T>
