@@ -58,6 +58,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls `visit` with each T among the components, in order, without making a list.
+    template <class T, class Visit>
+    void VisitComponents(Visit&& visit) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -125,14 +128,19 @@ T* SceneObject::GetComponent() const {
     return nullptr;
 }
 
+template <class T, class Visit>
+void SceneObject::VisitComponents(Visit&& visit) const {
+    for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+        if (auto* match = ComponentCast<T>(_components[i].get(), *_componentTypes[i])) {
+            visit(match);
+        }
+    }
+}
+
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
-    for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
-        if (auto* match = ComponentCast<T>(_components[i].get(), *_componentTypes[i])) {
-            found.push_back(match);
-        }
-    }
+    VisitComponents<T>([&](T* match) { found.push_back(match); });
     return found;
 }
 
