@@ -128,6 +128,10 @@ float Canvas::ScaleFactor() const {
     return scaler->ScaleFactorFor(PixelRect().size());
 }
 
+Canvas::Canvas() {
+    LayoutInputs::Changed();
+}
+
 void Canvas::SetRenderMode(RenderMode mode) {
     LayoutInputs::Set(_mode, mode);
 }

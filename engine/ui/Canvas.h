@@ -23,6 +23,8 @@ class Canvas final : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
+    Canvas();
+
     RenderMode GetRenderMode() const { return _mode; }
     void SetRenderMode(RenderMode mode);
     int SortingOrder() const { return _sortingOrder; }

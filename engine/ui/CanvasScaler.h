@@ -15,6 +15,8 @@ public:
 
     static constexpr Vector2 DefaultReferenceResolution{1080.0f, 1920.0f};
 
+    CanvasScaler() { LayoutInputs::Changed(); }
+
     ScaleMode UiScaleMode() const { return _mode; }
     void SetUiScaleMode(ScaleMode mode) { LayoutInputs::Set(_mode, mode); }
     Vector2 ReferenceResolution() const { return _reference; }

@@ -10,6 +10,8 @@ class ContentSizeFitter final : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
+    ContentSizeFitter() { LayoutInputs::Changed(); }
+
     FitMode Fit(int axis) const { return _fit[axis]; }
     void SetFit(int axis, FitMode mode) { LayoutInputs::Set(_fit[axis], mode); }
 

@@ -44,7 +44,9 @@ public:
     float TotalFlexibleSize(int axis) const { return _totalFlexible[axis]; }
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {
+        LayoutInputs::Changed();
+    }
 
 private:
     struct ChildSizes {

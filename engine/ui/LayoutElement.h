@@ -10,6 +10,8 @@ namespace mm {
 // layout.
 class LayoutElement final : public Component {
 public:
+    LayoutElement() { LayoutInputs::Changed(); }
+
     bool IgnoreLayout() const { return _ignoreLayout; }
     void SetIgnoreLayout(bool ignore) { LayoutInputs::Set(_ignoreLayout, ignore); }
     // Axis 0 is the width, 1 the height.

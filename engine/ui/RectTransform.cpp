@@ -12,6 +12,10 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 
 }  // namespace
 
+RectTransform::RectTransform() {
+    LayoutInputs::Changed();
+}
+
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     LayoutInputs::Set(_anchorMin, anchor);
     Apply();

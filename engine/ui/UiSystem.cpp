@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/LogCurrentException.h"
@@ -21,7 +23,7 @@ UiSystem::UiSystem(std::unique_ptr<IQuadBackend> backend) : _backend(std::move(b
 }
 
 UiSystem::LayoutState UiSystem::CurrentLayoutState(const std::vector<Canvas*>& roots) {
-    LayoutState state{LayoutInputs::Version(), SceneObject::HierarchyVersion(), {}};
+    LayoutState state{LayoutInputs::Version(), {}};
     state.Screens.reserve(roots.size());
     for (const Canvas* canvas : roots) {
         state.Screens.emplace_back(canvas, canvas->PixelRect());
@@ -32,11 +34,10 @@ UiSystem::LayoutState UiSystem::CurrentLayoutState(const std::vector<Canvas*>& r
 // Layout is a function of its inputs, so a pass that changed none of them would change nothing
 // the next time either.
 void UiSystem::UpdateLayout() {
-    if (_layoutsVersion != SceneObject::HierarchyVersion()) {
-        _layouts.clear();
-        _layoutsVersion = SceneObject::HierarchyVersion();
-    }
     const std::vector<Canvas*> roots = Canvas::RootCanvasesInDrawOrder();
+    if (_layoutsVersion != SceneObject::HierarchyVersion()) {
+        RefreshPlans(roots);
+    }
     LayoutState before = CurrentLayoutState(roots);
     if (_settled == before) {
         return;
@@ -52,6 +53,23 @@ void UiSystem::UpdateLayout() {
     } else {
         _settled.reset();
     }
+}
+
+// A new layout component may take the address of one destroyed since the last plans, so
+// making one counts as a change of the inputs (LayoutInputs); equal plans then mean that the
+// interface's hierarchy is as it was.
+void UiSystem::RefreshPlans(const std::vector<Canvas*>& roots) {
+    std::unordered_map<const RectTransform*, LayoutPlan> plans;
+    for (const Canvas* canvas : roots) {
+        if (auto* rect = canvas->GetComponent<RectTransform>()) {
+            plans.try_emplace(rect, *rect);
+        }
+    }
+    if (plans != _layouts) {
+        _settled.reset();
+    }
+    _layouts = std::move(plans);
+    _layoutsVersion = SceneObject::HierarchyVersion();
 }
 
 void UiSystem::PollInput() {

@@ -42,22 +42,24 @@ public:
     IQuadBackend& Backend() { return *_backend; }
 
 private:
-    // What a settled layout holds for: no input, hierarchy or canvas screen changed since.
+    // What a settled layout holds for: no input or canvas screen changed since (and the plans
+    // are the same).
     struct LayoutState {
         std::uint64_t Inputs = 0;
-        std::uint64_t Hierarchy = 0;
         std::vector<std::pair<const Canvas*, Rect>> Screens;
 
         bool operator==(const LayoutState&) const = default;
     };
 
     static LayoutState CurrentLayoutState(const std::vector<Canvas*>& roots);
+    void RefreshPlans(const std::vector<Canvas*>& roots);
     void Draw();
 
     std::unique_ptr<IQuadBackend> _backend;
     Canvas2D _canvas;
     EventSystem _events;
-    // The layout plans of the root canvases, made again once the hierarchy has changed.
+    // The layout plans of the root canvases, made again once the hierarchy has changed (mostly
+    // elsewhere: coins and boxes come and go).
     std::unordered_map<const RectTransform*, LayoutPlan> _layouts;
     std::uint64_t _layoutsVersion = 0;
     std::optional<LayoutState> _settled;

@@ -3,6 +3,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutPlan.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -186,6 +187,37 @@ TEST(LayoutTest, ASettledLayoutWaitsForAChangeOfWhatItReads) {
     world.Step();
     EXPECT_GT(label.Measures, measures) << "half the pixels per unit: measured again";
     EXPECT_FLOAT_EQ(column.ScreenRect().width, 150) << "the column keeps its size in units";
+}
+
+// Plans tell whether the hierarchy changed for the layout: objects elsewhere come and go without
+// touching a settled interface.
+TEST(LayoutTest, PlansDifferOnlyWhenTheInterfacesOwnHierarchyChanged) {
+    UiWorld world;
+    Canvas& canvas = UiWorld::MakeCanvas();
+    auto& row = UiWorld::MakeRect("Row", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700, 100});
+    auto& group = row.GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+    auto& a = Child(row, "A", 100, 50);
+    auto& root = *canvas.GetSceneObject().GetComponent<RectTransform>();
+    const LayoutPlan before(root);
+
+    SceneObject& elsewhere = SceneObject::Create("Coin");
+    elsewhere.AddComponent<LayoutElement>();
+    EXPECT_EQ(LayoutPlan(root), before) << "outside the canvas";
+    const auto changed = [&](auto change, auto undo) {
+        change();
+        const bool differs = !(LayoutPlan(root) == before);
+        undo();
+        return differs;
+    };
+    EXPECT_TRUE(changed([&] { a.GetSceneObject().SetActive(false); },
+                        [&] { a.GetSceneObject().SetActive(true); }));
+    EXPECT_TRUE(changed([&] { group.SetEnabled(false); }, [&] { group.SetEnabled(true); }));
+    EXPECT_TRUE(changed([&] { a.GetTransform().SetParent(&canvas.GetTransform()); },
+                        [&] { a.GetTransform().SetParent(&row.GetTransform()); }));
+    auto& image = a.GetSceneObject().AddComponent<Image>();
+    EXPECT_FALSE(LayoutPlan(root) == before) << "a graphic came";
+    image.SetEnabled(false);
+    EXPECT_EQ(LayoutPlan(root), before) << "and is not live";
 }
 
 }  // namespace
