@@ -110,8 +110,9 @@ int RunHeadless(const mm::app::Options& options, mm::app::GameSetup& setup) {
     }
     mm::app::Backends backends = ScriptedInput(options);
     backends.Audio = std::make_unique<mm::NullAudioBackend>();
-    backends.Scene = std::make_unique<mm::NullRenderBackend>();
-    backends.Interface = std::make_unique<mm::NullQuadBackend>();
+    // Nobody sees a headless game's frames: the 3D scene and the interface are not drawn.
+    backends.Scene = std::make_unique<mm::NullRenderBackend>(mm::NullRenderBackend::Use::Unseen);
+    backends.Interface = std::make_unique<mm::NullQuadBackend>(mm::NullQuadBackend::Use::Unseen);
     backends.Overlays = std::make_unique<mm::NullQuadBackend>();
     setup.BuildEngine(runner.GetEngine(), display, std::move(backends));
     std::int64_t frames = 0;

@@ -187,7 +187,7 @@ void Engine::MarkForDestroy(Object& object) {
         throw std::logic_error("Object::Destroy: " + object.ToString() +
                                " is outside every scene (a template); its holder owns it");
     }
-    object._markedForDestroy = true;
+    object.MarkForDestroy();
     _pendingDestroy.emplace_back(&object);
 }
 

@@ -23,7 +23,11 @@ public:
     void WakeUp() { _stepsLeft = _awakeSteps; }
     // Before a step: keeps the object awake in it, or lets it sleep.
     void Apply(btCollisionObject& object) {
-        object.forceActivationState(_stepsLeft > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        const int state = _stepsLeft > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+        // Written only when it changes: most objects sleep step after step.
+        if (object.getActivationState() != state) {
+            object.forceActivationState(state);
+        }
         _stepsLeft = std::max(_stepsLeft - 1, 0);
     }
 

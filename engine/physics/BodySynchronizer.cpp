@@ -73,18 +73,22 @@ void PushCollider(PhysicsWorld& world, ColliderState& collider, btCollisionObjec
         return;
     }
     const Transform& transform = TransformOf(collider.GetCollider());
-    const Vector3 position = transform.Position();
-    const Quaternion rotation = transform.Rotation();
-    if (transform.LossyScale() != collider.SyncedScale) {
-        world.Reshape(collider);
-        return;
-    }
-    if (position != collider.SyncedPosition || rotation != collider.SyncedRotation) {
-        // Awake in this step, so the world refreshes its bounds.
-        object.setWorldTransform(ToBullet(collider.ShapeCentre(), rotation));
-        collider.SyncedPosition = position;
-        collider.SyncedRotation = rotation;
-        collider.Awake.WakeUp();
+    // Most colliders are walls and triggers that never move.
+    if (const std::uint64_t version = transform.WorldVersion(); version != collider.SyncedVersion) {
+        const Vector3 position = transform.Position();
+        const Quaternion rotation = transform.Rotation();
+        if (transform.LossyScale() != collider.SyncedScale) {
+            world.Reshape(collider);
+            return;
+        }
+        if (position != collider.SyncedPosition || rotation != collider.SyncedRotation) {
+            // Awake in this step, so the world refreshes its bounds.
+            object.setWorldTransform(ToBullet(collider.ShapeCentre(), rotation));
+            collider.SyncedPosition = position;
+            collider.SyncedRotation = rotation;
+            collider.Awake.WakeUp();
+        }
+        collider.SyncedVersion = version;
     }
     collider.Awake.Apply(object);
 }

@@ -61,6 +61,7 @@ void ColliderState::BuildStandalone(btCollisionWorld& world) {
     SyncedPosition = transform.Position();
     SyncedRotation = transform.Rotation();
     SyncedScale = transform.LossyScale();
+    SyncedVersion = transform.WorldVersion();
 }
 
 void ColliderState::RemoveStandalone(btCollisionWorld& world) {

@@ -60,6 +60,8 @@ public:
     Vector3 SyncedPosition;
     Quaternion SyncedRotation;
     Vector3 SyncedScale;
+    // Its transform's world version then: while that stays, nothing above needs comparing.
+    std::uint64_t SyncedVersion = 0;
     Activation Awake{Activation::ColliderSteps};  // of its own object
     std::uint64_t TouchedStep = 0;                // the last step that found it touching another
 

@@ -72,6 +72,15 @@ void Erase(std::vector<T*>& items, T* item) {
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
 }
 
+// For the lists that hold an item at most once (registration checks the world): what leaves is
+// mostly among the oldest (the boxes left behind), near the front, so the search ends early.
+template <class T>
+void EraseOnce(std::vector<T*>& items, T* item) {
+    if (const auto found = std::find(items.begin(), items.end(), item); found != items.end()) {
+        items.erase(found);
+    }
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(ContactTracker& contacts)
@@ -148,7 +157,7 @@ void PhysicsWorld::Add(ColliderState& collider) {
 
 void PhysicsWorld::Remove(ColliderState& collider) {
     Leave(collider);
-    Erase(_colliders, &collider);
+    EraseOnce(_colliders, &collider);
     Erase(_pendingColliders, &collider);
     collider.Pending = false;
     collider.World = nullptr;
@@ -171,7 +180,7 @@ void PhysicsWorld::Add(BodyState& body) {
 
 void PhysicsWorld::Remove(BodyState& body) {
     Leave(body);
-    Erase(_bodies, &body);
+    EraseOnce(_bodies, &body);
     Erase(_pendingBodies, &body);
     Erase(_bodiesToBuild, &body);
     body.Pending = false;

@@ -67,6 +67,9 @@ public:
 
     // Destruction takes effect at the end of the frame; what is marked already leaves the world.
     static bool IsBeingDestroyed(const Component& component) {
+        if (!Object::AnyMarkedForDestroy()) {
+            return false;
+        }
         if (component.IsMarkedForDestroy()) {
             return true;
         }

@@ -10,6 +10,9 @@ class IQuadBackend {
 public:
     virtual ~IQuadBackend() = default;
     virtual void DrawQuads(const QuadBatch& batch, int screenWidth, int screenHeight) = 0;
+    // False when nobody sees or reads the quads (a headless game run): the frame's drawing is
+    // then skipped.
+    virtual bool IsLookedAt() const { return true; }
 };
 
 }  // namespace mm

@@ -35,6 +35,10 @@ public:
     // nothing when the backend keeps no pictures.
     virtual std::optional<Rgba8Image> ReadPixels(const RenderTexture* source) = 0;
 
+    // False when nobody sees or reads the frames (a headless game run): the render system then
+    // skips its drawing altogether.
+    virtual bool IsLookedAt() const { return true; }
+
     // Draw calls and triangles since BeginFrame.
     virtual int DrawCalls() const = 0;
     virtual int Triangles() const = 0;

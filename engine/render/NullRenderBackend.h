@@ -11,9 +11,11 @@ namespace mm {
 // Draws nothing and counts as a GPU backend would: one draw call per batch, per particle
 // system and per blit (one triangle over the viewport). It remembers the frame's camera passes
 // and blits so that tests and headless runs can see what would have been drawn where. Every
-// shader is supported: nothing is compiled.
+// shader is supported: nothing is compiled. An unseen one tells the render system not to draw
+// at all (a headless game run).
 class NullRenderBackend final : public IRenderBackend {
 public:
+    enum class Use { Read, Unseen };
     struct PassRecord {
         Rect Viewport;
         // 0: the screen.
@@ -39,6 +41,8 @@ public:
         bool HasCamera = false;
     };
 
+    explicit NullRenderBackend(Use use = Use::Read) : _use(use) {}
+
     void BeginFrame(int screenWidth, int screenHeight) override;
     void DrawCamera(const CameraPass& pass) override;
     void Blit(const RenderTexture& source, RenderTexture* destination, const Material* material,
@@ -47,6 +51,7 @@ public:
     void EndFrame() override {}
     std::optional<Rgba8Image> ReadPixels(const RenderTexture*) override { return std::nullopt; }
 
+    bool IsLookedAt() const override { return _use == Use::Read; }
     int DrawCalls() const override { return _drawCalls; }
     int Triangles() const override { return _triangles; }
 
@@ -58,6 +63,8 @@ public:
 
 private:
     void Count(const std::vector<DrawBatch>& batches);
+
+    Use _use;
 
     int _screenWidth = 0;
     int _screenHeight = 0;

@@ -28,6 +28,14 @@ void ParticleSystem::Awake() {
     }
 }
 
+void ParticleSystem::OnEnable() {
+    s_live.push_back(this);
+}
+
+void ParticleSystem::OnDisable() {
+    std::erase(s_live, this);
+}
+
 void ParticleSystem::Start() {
     if (_playOnAwake && !_playbackTouched) {
         Play();

@@ -93,9 +93,15 @@ public:
         _colorOverLifetime = std::move(colours);
     }
 
+    // The systems active and enabled now, in the order they became so; each draws from a
+    // random sequence of its own, so the order they move in changes nothing.
+    static const std::vector<ParticleSystem*>& Live() { return s_live; }
+
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void EmitOne();
@@ -105,6 +111,7 @@ private:
     float Random01();
 
     static std::uint32_t s_nextSeed;
+    static inline std::vector<ParticleSystem*> s_live;
 
     std::vector<Particle> _particles;
     std::minstd_rand _random{s_nextSeed++};

@@ -264,14 +264,20 @@ RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend) : _backend(s
     }
 }
 
+// From the live list rather than the scene walk, which a headless game never needs.
 void RenderSystem::AfterUpdate() {
-    _scene.Refresh();
-    for (ParticleSystem* system : _scene.ParticleSystems()) {
+    const std::vector<ParticleSystem*>& live = ParticleSystem::Live();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        ParticleSystem* system = live[i];
         system->Simulate(system->UseUnscaledTime() ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     }
 }
 
 void RenderSystem::Render() {
+    if (!_backend->IsLookedAt()) {
+        _statistics = {};
+        return;
+    }
     _backend->BeginFrame(std::max(Screen::Width(), 1), std::max(Screen::Height(), 1));
     _statistics = {};
     const Contents contents = Gather(_scene);

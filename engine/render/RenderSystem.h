@@ -18,7 +18,8 @@ class Camera;
 // Draws the scenes: after the update hooks it moves the particle systems; in the render phase
 // it takes every enabled camera in order of depth, culls the renderers against its view,
 // batches equal meshes with equal materials, sorts what is see-through farthest first, hands
-// the pass to the backend and runs the camera's image effects.
+// the pass to the backend and runs the camera's image effects; nothing when nobody looks at the
+// backend's frames.
 //
 // The quality level (QualitySettings) decides whether image effects run and at what fraction
 // of its viewport's size a camera draws: a camera that draws below full size, or has effects to

@@ -6,13 +6,13 @@
 namespace mm {
 
 class Camera;
+class Component;
 class Light;
-class ParticleSystem;
 class RenderSettings;
 class Renderer;
 
-// The live cameras, renderers, lights, render settings and particle systems of the active and
-// the kept scenes, in tree order. Refresh walks both scenes again only when the hierarchy has
+// The live cameras, renderers, lights and render settings of the active and the kept scenes, in
+// tree order. Refresh walks both scenes again only when the hierarchy has
 // changed since its last walk (SceneObject::HierarchyVersion): a component that stops being
 // live changes it, so between changes the lists hold live components only. Refresh before
 // each use.
@@ -24,10 +24,11 @@ public:
     const std::vector<Renderer*>& Renderers() const { return _renderers; }
     const std::vector<const Light*>& Lights() const { return _lights; }
     const std::vector<const RenderSettings*>& Settings() const { return _settings; }
-    const std::vector<ParticleSystem*>& ParticleSystems() const { return _particleSystems; }
 
 private:
     void Gather();
+    // Lists a live component under its kind, if it has one of them.
+    void Add(Component& component);
 
     bool _gathered = false;
     std::uint64_t _version = 0;
@@ -35,7 +36,6 @@ private:
     std::vector<Renderer*> _renderers;
     std::vector<const Light*> _lights;
     std::vector<const RenderSettings*> _settings;
-    std::vector<ParticleSystem*> _particleSystems;
 };
 
 }  // namespace mm

@@ -8,6 +8,9 @@
 namespace mm {
 
 Object::~Object() {
+    if (_markedForDestroy) {
+        --s_marked;
+    }
     if (_life) {
         *std::const_pointer_cast<bool>(_life) = false;
     }
@@ -33,6 +36,11 @@ void Object::Destroy(Object* object) {
         return;
     }
     Engine::Current().MarkForDestroy(*object);
+}
+
+void Object::MarkForDestroy() {
+    _markedForDestroy = true;
+    ++s_marked;
 }
 
 const std::shared_ptr<const bool>& Object::LifeToken() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     static void Destroy(Object* object);
 
     bool IsMarkedForDestroy() const { return _markedForDestroy; }
+    // Whether any object that still exists is marked: per-step checks skip their walks when
+    // none is.
+    static bool AnyMarkedForDestroy() { return s_marked > 0; }
 
     // Shared flag that stays true while the object exists; Ref reads it.
     const std::shared_ptr<const bool>& LifeToken() const;
@@ -33,6 +37,10 @@ protected:
 
 private:
     friend class Engine;
+
+    void MarkForDestroy();
+
+    static inline std::size_t s_marked = 0;
 
     bool _markedForDestroy = false;
     mutable std::shared_ptr<const bool> _life;

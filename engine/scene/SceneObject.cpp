@@ -16,6 +16,7 @@ SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 SceneObject::~SceneObject() {
     // Children first, so that nothing below outlives what it hangs from.
     _children.clear();
+    _componentTypes.clear();
     _components.clear();
 }
 
@@ -60,6 +61,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->_object = this;
     Component& attached = *component;
+    _componentTypes.push_back(&typeid(attached));
     _components.push_back(std::move(component));
     if (_activeInHierarchy) {
         Engine::Current().OnComponentActivated(attached);
@@ -138,6 +140,7 @@ void SceneObject::RemoveComponent(Component& component) {
     auto slot = std::find_if(_components.begin(), _components.end(),
                              [&](const auto& owned) { return owned.get() == &component; });
     if (slot != _components.end()) {
+        _componentTypes.erase(_componentTypes.begin() + (slot - _components.begin()));
         _components.erase(slot);
     }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls `visit` with each T among the components, in order, without making a list.
+    template <class T, class Visit>
+    void VisitComponents(Visit&& visit) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -102,6 +106,9 @@ private:
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;  // set on root objects only
     std::vector<std::unique_ptr<Component>> _components;
+    // The dynamic type of each component, beside it: queries skip other types without reading
+    // the components.
+    std::vector<const std::type_info*> _componentTypes;
     std::vector<std::unique_ptr<SceneObject>> _children;
 };
 
@@ -113,22 +120,27 @@ T& SceneObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::GetComponent() const {
-    for (const auto& component : _components) {
-        if (auto* found = ComponentCast<T>(component.get())) {
+    for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+        if (auto* found = ComponentCast<T>(_components[i].get(), *_componentTypes[i])) {
             return found;
         }
     }
     return nullptr;
 }
 
+template <class T, class Visit>
+void SceneObject::VisitComponents(Visit&& visit) const {
+    for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+        if (auto* match = ComponentCast<T>(_components[i].get(), *_componentTypes[i])) {
+            visit(match);
+        }
+    }
+}
+
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : _components) {
-        if (auto* match = ComponentCast<T>(component.get())) {
-            found.push_back(match);
-        }
-    }
+    VisitComponents<T>([&](T* match) { found.push_back(match); });
     return found;
 }
 
@@ -139,8 +151,9 @@ bool SceneObject::VisitComponentsInChildren(bool includeInactive, Visit&& visit)
     if (!includeInactive && !_activeInHierarchy) {
         return true;
     }
-    for (const auto& component : _components) {
-        if (auto* match = ComponentCast<T>(component.get()); match != nullptr && !visit(match)) {
+    for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+        if (auto* match = ComponentCast<T>(_components[i].get(), *_componentTypes[i]);
+            match != nullptr && !visit(match)) {
             return false;
         }
     }

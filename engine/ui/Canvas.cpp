@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mm {
@@ -127,8 +128,17 @@ float Canvas::ScaleFactor() const {
     return scaler->ScaleFactorFor(PixelRect().size());
 }
 
+Canvas::Canvas() {
+    LayoutInputs::Changed();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    LayoutInputs::Set(_mode, mode);
+}
+
 void Canvas::SetWorldCamera(Camera* camera) {
     _camera = camera;
+    LayoutInputs::Changed();
 }
 
 Camera* Canvas::EventCamera() const {
@@ -153,7 +163,7 @@ RectTransform& Canvas::Rectangle() const {
 void Canvas::UpdateRootRect() {
     RectTransform& rect = Rectangle();
     if (!IsRootCanvas()) {
-        rect._drivenByCanvas = false;
+        LayoutInputs::Set(rect._drivenByCanvas, false);
         return;
     }
     const Rect pixels = PixelRect();

@@ -23,8 +23,10 @@ class Canvas final : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
+    Canvas();
+
     RenderMode GetRenderMode() const { return _mode; }
-    void SetRenderMode(RenderMode mode) { _mode = mode; }
+    void SetRenderMode(RenderMode mode);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     // The camera of a camera canvas; without one it is drawn as an overlay.

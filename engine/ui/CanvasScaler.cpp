@@ -12,18 +12,18 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
         throw std::invalid_argument(
             "CanvasScaler::SetReferenceResolution: both sizes must be positive");
     }
-    _reference = resolution;
+    LayoutInputs::Set(_reference, resolution);
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
-    _match = Mathf::Clamp01(match);
+    LayoutInputs::Set(_match, Mathf::Clamp01(match));
 }
 
 void CanvasScaler::SetScaleFactor(float factor) {
     if (!(factor > 0)) {
         throw std::invalid_argument("CanvasScaler::SetScaleFactor: the factor must be positive");
     }
-    _scaleFactor = factor;
+    LayoutInputs::Set(_scaleFactor, factor);
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {

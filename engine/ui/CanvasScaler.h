@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutInputs.h"
 
 namespace mm {
 
@@ -14,8 +15,10 @@ public:
 
     static constexpr Vector2 DefaultReferenceResolution{1080.0f, 1920.0f};
 
+    CanvasScaler() { LayoutInputs::Changed(); }
+
     ScaleMode UiScaleMode() const { return _mode; }
-    void SetUiScaleMode(ScaleMode mode) { _mode = mode; }
+    void SetUiScaleMode(ScaleMode mode) { LayoutInputs::Set(_mode, mode); }
     Vector2 ReferenceResolution() const { return _reference; }
     // Sizes that are not positive are a programmer's mistake (std::invalid_argument).
     void SetReferenceResolution(Vector2 resolution);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutInputs.h"
 
 namespace mm {
 
@@ -9,8 +10,10 @@ class ContentSizeFitter final : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
+    ContentSizeFitter() { LayoutInputs::Changed(); }
+
     FitMode Fit(int axis) const { return _fit[axis]; }
-    void SetFit(int axis, FitMode mode) { _fit[axis] = mode; }
+    void SetFit(int axis, FitMode mode) { LayoutInputs::Set(_fit[axis], mode); }
 
     void SetLayout(int axis);
 

@@ -4,6 +4,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mm {
@@ -15,6 +16,10 @@ double Now(bool unscaled) {
 }
 
 }  // namespace
+
+Graphic::Graphic() {
+    LayoutInputs::Changed();
+}
 
 void Graphic::Awake() {
     if (GetComponent<RectTransform>() == nullptr) {

@@ -47,6 +47,7 @@ public:
     virtual void SetVerticesDirty() {}
 
 protected:
+    Graphic();
     void Awake() override;
 
 private:

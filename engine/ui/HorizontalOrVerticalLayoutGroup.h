@@ -2,6 +2,7 @@
 
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/RectOffset.h"
 
 namespace mm {
@@ -16,15 +17,22 @@ class RectTransform;
 class HorizontalOrVerticalLayoutGroup : public Component {
 public:
     const RectOffset& Padding() const { return _padding; }
-    void SetPadding(const RectOffset& padding) { _padding = padding; }
+    void SetPadding(const RectOffset& padding) {
+        _padding = padding;
+        LayoutInputs::Changed();
+    }
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { LayoutInputs::Set(_spacing, spacing); }
     TextAnchor ChildAlignment() const { return _alignment; }
-    void SetChildAlignment(TextAnchor alignment) { _alignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { LayoutInputs::Set(_alignment, alignment); }
     bool ChildControlSize(int axis) const { return _controlSize[axis]; }
-    void SetChildControlSize(int axis, bool control) { _controlSize[axis] = control; }
+    void SetChildControlSize(int axis, bool control) {
+        LayoutInputs::Set(_controlSize[axis], control);
+    }
     bool ChildForceExpand(int axis) const { return _forceExpand[axis]; }
-    void SetChildForceExpand(int axis, bool expand) { _forceExpand[axis] = expand; }
+    void SetChildForceExpand(int axis, bool expand) {
+        LayoutInputs::Set(_forceExpand[axis], expand);
+    }
 
     // Layout's two steps per axis: the sizes this group needs (children first), then the
     // placing of the children (parents first).
@@ -36,7 +44,9 @@ public:
     float TotalFlexibleSize(int axis) const { return _totalFlexible[axis]; }
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {
+        LayoutInputs::Changed();
+    }
 
 private:
     struct ChildSizes {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInputs.h"
 
 namespace mm {
 
@@ -16,7 +17,9 @@ public:
     enum class Type { Simple, Sliced };
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) {
+        LayoutInputs::Set(_sprite, std::move(sprite));
+    }
     Type GetType() const { return _type; }
     void SetType(Type type) { _type = type; }
     bool PreserveAspect() const { return _preserveAspect; }

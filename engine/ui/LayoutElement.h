@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutInputs.h"
 
 namespace mm {
 
@@ -9,15 +10,17 @@ namespace mm {
 // layout.
 class LayoutElement final : public Component {
 public:
+    LayoutElement() { LayoutInputs::Changed(); }
+
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore) { LayoutInputs::Set(_ignoreLayout, ignore); }
     // Axis 0 is the width, 1 the height.
     float MinSize(int axis) const { return _min[axis]; }
     float PreferredSize(int axis) const { return _preferred[axis]; }
     float FlexibleSize(int axis) const { return _flexible[axis]; }
-    void SetMinSize(int axis, float size) { _min[axis] = size; }
-    void SetPreferredSize(int axis, float size) { _preferred[axis] = size; }
-    void SetFlexibleSize(int axis, float size) { _flexible[axis] = size; }
+    void SetMinSize(int axis, float size) { LayoutInputs::Set(_min[axis], size); }
+    void SetPreferredSize(int axis, float size) { LayoutInputs::Set(_preferred[axis], size); }
+    void SetFlexibleSize(int axis, float size) { LayoutInputs::Set(_flexible[axis], size); }
 
 private:
     bool _ignoreLayout = false;

@@ -1,7 +1,11 @@
 #include "engine/ui/LayoutPlan.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mm {
@@ -47,7 +51,25 @@ void LayoutPlan::Place(RectTransform& rect) {
     if (step.Fitter != nullptr || step.Group != nullptr) {
         _placing.push_back(step);
     }
+    Note(rect);
     ForEachChildRect(rect, [this](RectTransform& child) { Place(child); });
+    _seen.push_back(nullptr);
+}
+
+void LayoutPlan::Note(const RectTransform& rect) {
+    _seen.push_back(&rect);
+    for (const auto& owned : rect.GetSceneObject().Components()) {
+        const Component* component = owned.get();
+        const bool part = ComponentCast<LayoutElement>(component) != nullptr ||
+                          ComponentCast<HorizontalOrVerticalLayoutGroup>(component) != nullptr ||
+                          ComponentCast<ContentSizeFitter>(component) != nullptr ||
+                          ComponentCast<Graphic>(component) != nullptr ||
+                          ComponentCast<Canvas>(component) != nullptr ||
+                          ComponentCast<CanvasScaler>(component) != nullptr;
+        if (part && component->IsActiveAndEnabled()) {
+            _seen.push_back(component);
+        }
+    }
 }
 
 void LayoutPlan::Run() const {

@@ -12,11 +12,16 @@ class RectTransform;
 // measure children first (post-order), then the enabled fitters and groups place parents first
 // (pre-order). The walk that finds them follows rectangles that are active in the hierarchy. A
 // plan holds while the hierarchy stays as it was (SceneObject::HierarchyVersion).
+//
+// Two plans are equal when their walks met the same rectangles in the same places with the same
+// live layout parts (elements, groups, fitters, graphics, canvases): the hierarchy changed
+// elsewhere, and a settled layout still holds.
 class LayoutPlan {
 public:
     explicit LayoutPlan(RectTransform& root);
 
     void Run() const;
+    bool operator==(const LayoutPlan& other) const { return _seen == other._seen; }
 
 private:
     struct Placing {
@@ -26,9 +31,12 @@ private:
 
     void Measure(RectTransform& rect);
     void Place(RectTransform& rect);
+    void Note(const RectTransform& rect);
 
     std::vector<HorizontalOrVerticalLayoutGroup*> _measuring;
     std::vector<Placing> _placing;
+    // The walk in pre-order: each rectangle, its live layout parts, null after its children.
+    std::vector<const void*> _seen;
 };
 
 }  // namespace mm

@@ -16,20 +16,12 @@ const LayoutElement* ElementOf(const RectTransform& rect) {
     return element != nullptr && element->IsActiveAndEnabled() ? element : nullptr;
 }
 
-// What the group and the graphics of the object need, the larger of the two.
-template <class FromGroup, class FromGraphic>
-float Needed(const RectTransform& rect, FromGroup fromGroup, FromGraphic fromGraphic) {
-    float size = 0;
-    if (const auto* group = rect.GetComponent<HorizontalOrVerticalLayoutGroup>();
-        group != nullptr && group->IsActiveAndEnabled()) {
-        size = std::max(size, fromGroup(*group));
-    }
-    for (Graphic* graphic : rect.GetSceneObject().GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled()) {
-            size = std::max(size, fromGraphic(*graphic));
-        }
-    }
-    return size;
+// What the object's live layout group needs, 0 without one.
+template <class FromGroup>
+float NeededByGroup(const RectTransform& rect, FromGroup fromGroup) {
+    const auto* group = rect.GetComponent<HorizontalOrVerticalLayoutGroup>();
+    return group != nullptr && group->IsActiveAndEnabled() ? std::max(0.0f, fromGroup(*group))
+                                                           : 0.0f;
 }
 
 }  // namespace
@@ -38,9 +30,7 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
     if (const LayoutElement* element = ElementOf(rect); element && element->MinSize(axis) >= 0) {
         return element->MinSize(axis);
     }
-    return Needed(
-        rect, [axis](const auto& group) { return group.TotalMinSize(axis); },
-        [](Graphic&) { return 0.0f; });
+    return NeededByGroup(rect, [axis](const auto& group) { return group.TotalMinSize(axis); });
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
@@ -49,11 +39,15 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
         element && element->PreferredSize(axis) >= 0) {
         preferred = element->PreferredSize(axis);
     } else {
-        preferred = Needed(
-            rect, [axis](const auto& group) { return group.TotalPreferredSize(axis); },
-            [axis](Graphic& graphic) {
-                return axis == 0 ? graphic.PreferredWidth() : graphic.PreferredHeight();
-            });
+        preferred = NeededByGroup(
+            rect, [axis](const auto& group) { return group.TotalPreferredSize(axis); });
+        // The graphics' own sizes too, the largest of all.
+        rect.GetSceneObject().VisitComponents<Graphic>([&](Graphic* graphic) {
+            if (graphic->IsActiveAndEnabled()) {
+                preferred = std::max(
+                    preferred, axis == 0 ? graphic->PreferredWidth() : graphic->PreferredHeight());
+            }
+        });
     }
     return std::max(preferred, GetMinSize(rect, axis));
 }
@@ -63,9 +57,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
         element && element->FlexibleSize(axis) >= 0) {
         return element->FlexibleSize(axis);
     }
-    return Needed(
-        rect, [axis](const auto& group) { return group.TotalFlexibleSize(axis); },
-        [](Graphic&) { return 0.0f; });
+    return NeededByGroup(rect, [axis](const auto& group) { return group.TotalFlexibleSize(axis); });
 }
 
 std::vector<RectTransform*> LayoutUtility::LayoutChildren(const RectTransform& rect) {

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/LayoutInputs.h"
+
 namespace mm {
 
 namespace {
@@ -10,44 +12,48 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 
 }  // namespace
 
+RectTransform::RectTransform() {
+    LayoutInputs::Changed();
+}
+
 void RectTransform::SetAnchorMin(Vector2 anchor) {
-    _anchorMin = anchor;
+    LayoutInputs::Set(_anchorMin, anchor);
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
-    _anchorMax = anchor;
+    LayoutInputs::Set(_anchorMax, anchor);
     Apply();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
-    _pivot = pivot;
+    LayoutInputs::Set(_pivot, pivot);
     Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-    _anchoredPosition = position;
+    LayoutInputs::Set(_anchoredPosition, position);
     Apply();
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
-    _sizeDelta = size;
+    LayoutInputs::Set(_sizeDelta, size);
     Apply();
 }
 
 void RectTransform::SetAnchorsOnAxis(int axis, float min, float max) {
-    _anchorMin[axis] = min;
-    _anchorMax[axis] = max;
+    LayoutInputs::Set(_anchorMin[axis], min);
+    LayoutInputs::Set(_anchorMax[axis], max);
     Apply();
 }
 
 void RectTransform::SetAnchoredPositionOnAxis(int axis, float value) {
-    _anchoredPosition[axis] = value;
+    LayoutInputs::Set(_anchoredPosition[axis], value);
     Apply();
 }
 
 void RectTransform::SetSizeDeltaOnAxis(int axis, float value) {
-    _sizeDelta[axis] = value;
+    LayoutInputs::Set(_sizeDelta[axis], value);
     Apply();
 }
 
@@ -112,6 +118,7 @@ void RectTransform::ApplyWithin(const Rect& parentRect) {
     const Vector3 current = transform.LocalPosition();
     if (current.x != position.x || current.y != position.y) {
         transform.SetLocalPosition({position.x, position.y, current.z});
+        LayoutInputs::Changed();
     }
     ApplyBelow(RectWithin(parentRect.size()));
 }
@@ -126,11 +133,12 @@ void RectTransform::ApplyBelow(const Rect& rect) {
 }
 
 void RectTransform::DriveAsRootCanvas(Vector2 size) {
-    _drivenByCanvas = true;
-    _anchorMin = _anchorMax = Vector2::zero();
-    _pivot = {0.5f, 0.5f};
-    _anchoredPosition = Vector2::zero();
-    _sizeDelta = size;
+    LayoutInputs::Set(_drivenByCanvas, true);
+    LayoutInputs::Set(_anchorMin, Vector2::zero());
+    LayoutInputs::Set(_anchorMax, Vector2::zero());
+    LayoutInputs::Set(_pivot, Vector2{0.5f, 0.5f});
+    LayoutInputs::Set(_anchoredPosition, Vector2::zero());
+    LayoutInputs::Set(_sizeDelta, size);
 }
 
 }  // namespace mm

@@ -18,6 +18,8 @@ class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
+    RectTransform();
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }

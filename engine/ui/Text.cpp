@@ -5,6 +5,7 @@
 
 #include "engine/render/Canvas2D.h"
 #include "engine/render/Font.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/UiFonts.h"
@@ -22,66 +23,76 @@ float Snap(float value) {
 
 Text::Text() : _font(UiFonts::Default()) {}
 
+void Text::Changed() {
+    SizeChanged();
+    SetVerticesDirty();
+}
+
+void Text::SizeChanged() {
+    ++_sizeGeneration;
+    LayoutInputs::Changed();
+}
+
 void Text::SetText(std::string text) {
     if (_text != text) {
         _text = std::move(text);
-        SetVerticesDirty();
+        Changed();
     }
 }
 
 void Text::SetFont(std::shared_ptr<Font> font) {
     _font = std::move(font);
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetFontSize(int size) {
     _fontSize = std::max(1, size);
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetFontStyle(FontStyle style) {
     _style = style;
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetSupportRichText(bool richText) {
     _richText = richText;
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetLineSpacing(float spacing) {
     _lineSpacing = spacing;
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
     _horizontal = mode;
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetVerticalOverflow(VerticalWrapMode mode) {
     _vertical = mode;
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetResizeTextForBestFit(bool bestFit) {
     _bestFit = bestFit;
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetResizeTextMinSize(int size) {
     _minSize = std::max(1, size);
-    SetVerticesDirty();
+    Changed();
 }
 
 void Text::SetResizeTextMaxSize(int size) {
     _maxSize = std::max(1, size);
-    SetVerticesDirty();
+    Changed();
 }
 
 TextGenerationSettings Text::Settings() const {
@@ -137,12 +148,30 @@ Vector2 Text::PreferredSizeOf(std::string_view text, bool wrap) const {
                                         wrap && _horizontal == HorizontalWrapMode::Wrap);
 }
 
+Vector2 Text::MeasureSize(bool wrap) {
+    return PreferredSizeOf(_text, wrap);
+}
+
+// Layout asks for the sizes several times a frame; they are measured again only when the
+// text, its settings, its rectangle or the canvas scale changed.
+Vector2 Text::MeasuredSize(bool wrap) {
+    Measured& measured = _measured[wrap ? 1 : 0];
+    const float scale = PixelsPerUnit();
+    const Rect bounds = GetRectTransform().GetRect();
+    if (!measured.Valid || measured.Generation != _sizeGeneration || measured.Scale != scale ||
+        measured.Bounds != bounds) {
+        measured = {true, _sizeGeneration, scale, bounds, {}};
+        measured.Size = MeasureSize(wrap);
+    }
+    return measured.Size;
+}
+
 float Text::PreferredWidth() {
-    return PreferredSizeOf(_text, false).x;
+    return MeasuredSize(false).x;
 }
 
 float Text::PreferredHeight() {
-    return PreferredSizeOf(_text, true).y;
+    return MeasuredSize(true).y;
 }
 
 void Text::Draw(Canvas2D& canvas, const Color& tint) {

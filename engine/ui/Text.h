@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -65,8 +66,24 @@ protected:
     TextMesh Generate(std::string_view text) const;
     // The laid-out size of `text` with these settings, wrapped at the rectangle when `wrap`.
     Vector2 PreferredSizeOf(std::string_view text, bool wrap) const;
+    // The preferred size, wrapped at the rectangle when `wrap`; an override may measure a
+    // rewritten text, and calls SizeChanged whenever what it measures changes beyond the
+    // text's own settings.
+    virtual Vector2 MeasureSize(bool wrap);
+    void SizeChanged();
 
 private:
+    struct Measured {
+        bool Valid = false;
+        std::uint64_t Generation = 0;
+        float Scale = 0;
+        Rect Bounds;
+        Vector2 Size;
+    };
+
+    // A setting changed: the size and the mesh are out of date.
+    void Changed();
+    Vector2 MeasuredSize(bool wrap);
     TextGenerationSettings Settings() const;
     bool SettingsChanged(const TextGenerationSettings& settings) const;
 
@@ -89,6 +106,9 @@ private:
     Rect _builtBounds;
     float _builtScale = 0;
     Color _builtColour;
+    // Moves with every change of what the text measures; the last sizes, unwrapped and wrapped.
+    std::uint64_t _sizeGeneration = 0;
+    Measured _measured[2];
 };
 
 }  // namespace mm

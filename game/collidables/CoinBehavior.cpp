@@ -18,7 +18,11 @@ void CoinBehavior::Update() {
     _elapsedTime += delta;
     _visual->SetPosition(_basePosition +
                          Vector3(0, Amplitude * std::sin(OmegaRadians * _elapsedTime), 0));
-    _visual->Rotate(Vector3(0, RotationSpeed * delta, 0));
+    if (delta != _turnDelta) {
+        _turnDelta = delta;
+        _turn = Quaternion::Euler(Vector3(0, RotationSpeed * delta, 0));
+    }
+    _visual->SetLocalRotation(_visual->LocalRotation() * _turn);
 }
 
 }  // namespace mm::game

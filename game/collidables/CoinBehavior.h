@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "game/collidables/Collidable.h"
 #include "game/collidables/ICoinVisitor.h"
@@ -34,6 +35,9 @@ private:
     Transform* _visual = nullptr;
     Vector3 _basePosition;
     float _elapsedTime = 0.0f;
+    // The spin of one frame, kept while frames last equally long.
+    float _turnDelta = -1.0f;
+    Quaternion _turn;
 };
 
 }  // namespace mm::game

@@ -180,13 +180,17 @@ void MoreText::SetVerticesDirty() {
     _updateIcons = true;
 }
 
-// Measured on the rewritten text: the link tags take no room, the icons a placeholder's.
-float MoreText::PreferredWidth() {
-    return PreferredSizeOf(ParseText(), false).x;
+// Measured on the rewritten text: the link tags take no room, the icons a placeholder's (sized
+// by the last build, so a new best fit size is a new measure).
+Vector2 MoreText::MeasureSize(bool wrap) {
+    return PreferredSizeOf(ParseText(), wrap);
 }
 
-float MoreText::PreferredHeight() {
-    return PreferredSizeOf(ParseText(), true).y;
+void MoreText::setBestFitPixels(int pixels) {
+    if (_bestFitPixels != pixels) {
+        _bestFitPixels = pixels;
+        SizeChanged();
+    }
 }
 
 std::string MoreText::ParseText() {
@@ -249,11 +253,11 @@ std::string MoreText::ParseText() {
 void MoreText::OnPopulateMesh(TextMesh& mesh) {
     const float quadSize = sizeOfLastBuild();
     mesh = Generate(ParseText());
-    _bestFitPixels = mesh.FontSizeUsedForBestFit;
+    setBestFitPixels(mesh.FontSizeUsedForBestFit);
     if (sizeOfLastBuild() != quadSize && !_iconStartIndexes.empty()) {
         // The placeholders were sized for the size best fit chose before.
         mesh = Generate(ParseText());
-        _bestFitPixels = mesh.FontSizeUsedForBestFit;
+        setBestFitPixels(mesh.FontSizeUsedForBestFit);
     }
     placeIcons(mesh);
     boxLinks(mesh);

@@ -82,8 +82,6 @@ public:
     virtual void OpenURL(const std::string& hrefName);
 
     void SetVerticesDirty() override;
-    float PreferredWidth() override;
-    float PreferredHeight() override;
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData&) override {}
@@ -99,6 +97,7 @@ protected:
     void Start() override;
     void LateUpdate() override;
     void OnPopulateMesh(TextMesh& mesh) override;
+    Vector2 MeasureSize(bool wrap) override;
 
     std::string ParseText();
     void UpdateIcons();
@@ -106,6 +105,7 @@ protected:
 private:
     void ResetHrefs();
     float sizeOfLastBuild() const;
+    void setBestFitPixels(int pixels);
     void placeIcons(TextMesh& mesh);
     void boxLinks(const TextMesh& mesh);
     Image& addPicture();

@@ -225,6 +225,27 @@ TEST_F(RenderSystemTest, ParticlesAreOneDrawCallPerSystemFarthestFirst) {
     }
 }
 
+// A headless game's frames are seen by nobody: nothing is culled, batched or handed over, and
+// the particles still live their lives.
+TEST(UnseenRenderTest, AnUnseenBackendGetsNoFramesWhileParticlesStillMove) {
+    auto backend = std::make_unique<NullRenderBackend>(NullRenderBackend::Use::Unseen);
+    NullRenderBackend& unseen = *backend;
+    test::RenderWorld world(std::move(backend));
+    world.AddCamera();
+    world.AddMesh(test::RenderWorld::Cube(), test::RenderWorld::Colored(Color::red()), {});
+    auto& system = SceneObject::Create("Sparks").AddComponent<ParticleSystem>();
+    system.SetStartLifetime(0.1f);
+    system.Stop();
+    system.Emit(5);
+    world.Runner().Step();
+    EXPECT_EQ(system.ParticleCount(), 5);
+    world.Runner().Step(10);
+    EXPECT_EQ(unseen.ScreenWidth(), 0) << "no frame was begun";
+    EXPECT_TRUE(unseen.Passes().empty());
+    EXPECT_EQ(world.Render().Statistics().VisibleRenderers, 0);
+    EXPECT_EQ(system.ParticleCount(), 0) << "they died at the end of their lifetime";
+}
+
 // Records what it was given and copies through the engine.
 class RecordingEffect : public ImageEffect {
 public:

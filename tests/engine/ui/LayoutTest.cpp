@@ -3,6 +3,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutPlan.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -129,6 +130,94 @@ TEST(LayoutTest, FramesRunTheGroupsAndFittersThatAreLiveNow) {
         0, ContentSizeFitter::FitMode::PreferredSize);
     world.Step();
     EXPECT_FLOAT_EQ(row.Size().x, 250) << "a fitter added later sizes the row";
+}
+
+// A text that counts how often it is measured.
+class CountingText : public Text {
+public:
+    int Measures = 0;
+
+protected:
+    Vector2 MeasureSize(bool wrap) override {
+        ++Measures;
+        return Text::MeasureSize(wrap);
+    }
+};
+
+// Once a layout pass has changed nothing, frames lay nothing out until something the layout
+// reads changes: a text, a layout setting, the screen.
+TEST(LayoutTest, ASettledLayoutWaitsForAChangeOfWhatItReads) {
+    UiWorld world;
+    Canvas& canvas = UiWorld::MakeCanvas();
+    auto& column =
+        UiWorld::MakeRect("Column", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 10}, {0.5f, 1});
+    auto& group = column.GetSceneObject().AddComponent<VerticalLayoutGroup>();
+    group.SetChildForceExpand(1, false);
+    column.GetSceneObject().AddComponent<ContentSizeFitter>().SetFit(
+        1, ContentSizeFitter::FitMode::PreferredSize);
+    auto& label = UiWorld::MakeGraphic<CountingText>("Label", column, {}, {10, 10});
+    label.SetFontSize(40);
+    label.SetText("One");
+    auto& spacer = Child(column, "Spacer", 100, 50);
+    world.Step(2);
+    const float oneLine = column.Size().y;
+    int measures = label.Measures;
+    world.Step(5);
+    EXPECT_EQ(label.Measures, measures) << "nothing changed, so nothing was measured";
+    label.SetColor(Color::red());
+    label.PreferredWidth();
+    label.PreferredHeight();
+    EXPECT_EQ(label.Measures, measures) << "measured at these settings, and a colour is no size";
+
+    label.SetText("One\nTwo");
+    world.Step();
+    EXPECT_GT(label.Measures, measures);
+    const float twoLines = column.Size().y;
+    EXPECT_GT(twoLines, oneLine + 20) << "a second line";
+
+    spacer.GetSceneObject().GetComponent<LayoutElement>()->SetPreferredSize(1, 150);
+    world.Step();
+    EXPECT_FLOAT_EQ(column.Size().y, twoLines + 100);
+    group.SetSpacing(10);
+    world.Step();
+    EXPECT_FLOAT_EQ(column.Size().y, twoLines + 110) << "one gap between the two";
+
+    measures = label.Measures;
+    world.Display().Resize(540, 960);
+    world.Step();
+    EXPECT_GT(label.Measures, measures) << "half the pixels per unit: measured again";
+    EXPECT_FLOAT_EQ(column.ScreenRect().width, 150) << "the column keeps its size in units";
+}
+
+// Plans tell whether the hierarchy changed for the layout: objects elsewhere come and go without
+// touching a settled interface.
+TEST(LayoutTest, PlansDifferOnlyWhenTheInterfacesOwnHierarchyChanged) {
+    UiWorld world;
+    Canvas& canvas = UiWorld::MakeCanvas();
+    auto& row = UiWorld::MakeRect("Row", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700, 100});
+    auto& group = row.GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+    auto& a = Child(row, "A", 100, 50);
+    auto& root = *canvas.GetSceneObject().GetComponent<RectTransform>();
+    const LayoutPlan before(root);
+
+    SceneObject& elsewhere = SceneObject::Create("Coin");
+    elsewhere.AddComponent<LayoutElement>();
+    EXPECT_EQ(LayoutPlan(root), before) << "outside the canvas";
+    const auto changed = [&](auto change, auto undo) {
+        change();
+        const bool differs = !(LayoutPlan(root) == before);
+        undo();
+        return differs;
+    };
+    EXPECT_TRUE(changed([&] { a.GetSceneObject().SetActive(false); },
+                        [&] { a.GetSceneObject().SetActive(true); }));
+    EXPECT_TRUE(changed([&] { group.SetEnabled(false); }, [&] { group.SetEnabled(true); }));
+    EXPECT_TRUE(changed([&] { a.GetTransform().SetParent(&canvas.GetTransform()); },
+                        [&] { a.GetTransform().SetParent(&row.GetTransform()); }));
+    auto& image = a.GetSceneObject().AddComponent<Image>();
+    EXPECT_FALSE(LayoutPlan(root) == before) << "a graphic came";
+    image.SetEnabled(false);
+    EXPECT_EQ(LayoutPlan(root), before) << "and is not live";
 }
 
 }  // namespace

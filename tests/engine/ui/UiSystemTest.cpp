@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -42,6 +43,25 @@ TEST(UiSystemTest, CanvasesDrawBottomFirstWithGroupAlphaAndWholePixelText) {
     group.SetAlpha(0);
     world.Step();
     EXPECT_EQ(world.Quads().LastBatch().Quads().size(), 3u);
+}
+
+// Nobody sees a headless game's interface: it is laid out and answers the pointer, and nothing
+// is drawn.
+TEST(UiSystemTest, AnUnseenInterfaceIsLaidOutAndTappedButNotDrawn) {
+    UiWorld world(540, 960, NullQuadBackend::Use::Unseen);
+    Canvas& canvas = UiWorld::MakeCanvas();
+    Button& button = UiWorld::MakeGraphic("Button", canvas, {}, {400, 200})
+                         .GetSceneObject()
+                         .AddComponent<Button>();
+    int clicks = 0;
+    button.OnClick().AddListener([&] { ++clicks; });
+    world.Step();
+    world.Tap({270, 480});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.GetComponent<RectTransform>()->ScreenRect(), Rect(170, 430, 200, 100))
+        << "at scale 0.5";
+    EXPECT_EQ(world.Quads().Submissions(), 0);
+    EXPECT_TRUE(world.Quads().LastBatch().Quads().empty());
 }
 
 }  // namespace

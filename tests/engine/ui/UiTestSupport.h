@@ -18,14 +18,16 @@
 namespace mm::test {
 
 // A headless engine at 60 frames a second with scripted input on a screen of the given size,
-// and the interface system drawing into a null backend.
+// and the interface system drawing into a null backend (read, or unseen).
 class UiWorld {
 public:
-    explicit UiWorld(int width = 1080, int height = 1920) : _display(width, height) {
+    explicit UiWorld(int width = 1080, int height = 1920,
+                     NullQuadBackend::Use use = NullQuadBackend::Use::Read)
+        : _display(width, height) {
         auto backend = std::make_unique<ScriptedInputBackend>();
         _input = backend.get();
         _runner.GetEngine().AddSystem(std::make_unique<InputSystem>(std::move(backend), _display));
-        auto quads = std::make_unique<NullQuadBackend>();
+        auto quads = std::make_unique<NullQuadBackend>(use);
         _quads = quads.get();
         _runner.GetEngine().AddSystem(std::make_unique<UiSystem>(std::move(quads)));
         _runner.Step();

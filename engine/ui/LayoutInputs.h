@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace mm {
+
+// A count that moves whenever something the interface layout reads or writes changes: a
+// rectangle, a layout setting, what a text or picture measures, a canvas's scale. A layout pass
+// that moved nothing holds until it moves again (or the hierarchy changes), so the interface
+// lays itself out only in frames where something changed.
+class LayoutInputs {
+public:
+    static std::uint64_t Version() { return s_version; }
+    static void Changed() { ++s_version; }
+
+    // Assigns `value` to `field` and counts a change when they differ.
+    template <class T>
+    static void Set(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            Changed();
+        }
+    }
+
+private:
+    static inline std::uint64_t s_version = 0;
+};
+
+}  // namespace mm
