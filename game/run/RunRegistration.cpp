@@ -30,6 +30,7 @@
 #include "game/run/Stone.h"
 #include "game/run/Stump.h"
 #include "game/run/Toadstool.h"
+#include "game/run/WallFade.h"
 
 namespace mm::game {
 
@@ -60,6 +61,9 @@ void AddMouseAndCamera(ComponentRegistry& registry) {
                         [](RunCamera& c, float value) { c.PositionSmooth = value; })
         .Setting<float>("rotationSmooth",
                         [](RunCamera& c, float value) { c.RotationSmooth = value; });
+    registry.Add<WallFade>("WallFade")
+        .Setting<float>("fadedAlpha", [](WallFade& f, float value) { f.FadedAlpha = value; })
+        .Setting<float>("fadeSeconds", [](WallFade& f, float value) { f.FadeSeconds = value; });
 }
 
 void AddCoins(ComponentRegistry& registry) {

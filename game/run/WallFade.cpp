@@ -1,0 +1,181 @@
+#include "game/run/WallFade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/loop/Time.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/labyrinth/LabyrinthBox.h"
+#include "game/labyrinth/LabyrinthBuilder.h"
+#include "game/run/RunCamera.h"
+#include "game/run/RunController.h"
+
+namespace mm::game {
+
+namespace {
+
+// Points of the mouse the camera must see: its body and the top of its ears.
+constexpr Vector3 MousePoints[] = {{0, 0.15f, 0}, {0, 0.45f, 0}};
+
+// Möller and Trumbore: whether the segment from `from` along `along` (t in 0..1) meets the
+// triangle.
+bool SegmentMeetsTriangle(const Vector3& from, const Vector3& along, const Vector3& a,
+                          const Vector3& b, const Vector3& c) {
+    constexpr float Parallel = 1e-8f;
+    const Vector3 ab = b - a;
+    const Vector3 ac = c - a;
+    const Vector3 p = Vector3::Cross(along, ac);
+    const float determinant = Vector3::Dot(ab, p);
+    if (std::fabs(determinant) < Parallel) {
+        return false;
+    }
+    const float inverse = 1.0f / determinant;
+    const Vector3 toFrom = from - a;
+    const float u = Vector3::Dot(toFrom, p) * inverse;
+    if (u < 0.0f || u > 1.0f) {
+        return false;
+    }
+    const Vector3 q = Vector3::Cross(toFrom, ab);
+    const float v = Vector3::Dot(along, q) * inverse;
+    if (v < 0.0f || u + v > 1.0f) {
+        return false;
+    }
+    const float t = Vector3::Dot(ac, q) * inverse;
+    return t >= 0.0f && t <= 1.0f;
+}
+
+Bounds AroundSegment(const Vector3& from, const Vector3& to) {
+    Bounds bounds(from, Vector3::zero());
+    bounds.Encapsulate(to);
+    return bounds;
+}
+
+}  // namespace
+
+bool WallFade::Crosses(const Renderer& renderer, const Vector3& from, const Vector3& to) {
+    if (!renderer.WorldBounds().Intersects(AroundSegment(from, to))) {
+        return false;
+    }
+    const auto* filter = renderer.GetComponent<MeshFilter>();
+    const Mesh* mesh = filter != nullptr ? filter->SharedMesh().get() : nullptr;
+    if (mesh == nullptr) {
+        return false;
+    }
+    const Transform& transform = renderer.GetTransform();
+    const Vector3 start = transform.InverseTransformPoint(from);
+    const Vector3 along = transform.InverseTransformPoint(to) - start;
+    const auto vertices = mesh->Vertices();
+    const auto indices = mesh->Indices();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (SegmentMeetsTriangle(start, along, vertices[indices[i]], vertices[indices[i + 1]],
+                                 vertices[indices[i + 2]])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void WallFade::Fade(const Vector3& eye, std::span<const Vector3> targets,
+                    std::span<Renderer* const> candidates, float seconds) {
+    const float step = FadeSeconds > 0.0f ? (1.0f - FadedAlpha) * seconds / FadeSeconds : 1.0f;
+    for (Renderer* renderer : candidates) {
+        if (find(*renderer) == nullptr && inTheWay(*renderer, eye, targets)) {
+            const std::shared_ptr<Material> original = renderer->SharedMaterial();
+            if (original != nullptr && original->GetColor().a >= 1.0f) {
+                _faded.push_back({Ref<Renderer>(renderer), original,
+                                  std::make_shared<Material>(*original), 1.0f});
+                renderer->SetSharedMaterial(_faded.back().Copy);
+            }
+        }
+    }
+    for (Faded& faded : _faded) {
+        Renderer* renderer = faded.Drawn.Get();
+        if (renderer == nullptr) {
+            continue;
+        }
+        const bool inWay = renderer->IsActiveAndEnabled() && inTheWay(*renderer, eye, targets);
+        faded.Alpha =
+            inWay ? std::max(FadedAlpha, faded.Alpha - step) : std::min(1.0f, faded.Alpha + step);
+        Color colour = faded.Original->GetColor();
+        colour.a = faded.Alpha;
+        faded.Copy->SetColor(colour);
+        if (faded.Alpha >= 1.0f) {
+            renderer->SetSharedMaterial(faded.Original);
+        }
+    }
+    std::erase_if(_faded, [](const Faded& faded) { return !faded.Drawn || faded.Alpha >= 1.0f; });
+}
+
+float WallFade::AlphaOf(const Renderer& renderer) const {
+    const auto found = std::find_if(_faded.begin(), _faded.end(), [&renderer](const Faded& f) {
+        return f.Drawn.Get() == &renderer;
+    });
+    return found != _faded.end() ? found->Alpha : 1.0f;
+}
+
+bool WallFade::inTheWay(const Renderer& renderer, const Vector3& eye,
+                        std::span<const Vector3> targets) const {
+    return std::any_of(targets.begin(), targets.end(),
+                       [&](const Vector3& target) { return Crosses(renderer, eye, target); });
+}
+
+WallFade::Faded* WallFade::find(const Renderer& renderer) {
+    for (Faded& faded : _faded) {
+        if (faded.Drawn.Get() == &renderer) {
+            return &faded;
+        }
+    }
+    return nullptr;
+}
+
+void WallFade::LateUpdate() {
+    const auto* camera = GetComponent<RunCamera>();
+    const Transform* mouse = camera != nullptr ? camera->Tracked() : nullptr;
+    if (mouse == nullptr) {
+        return;
+    }
+    gatherCandidates();
+    const Vector3 at = mouse->Position();
+    const Vector3 targets[] = {at + MousePoints[0], at + MousePoints[1]};
+    Fade(GetTransform().Position(), targets, _candidates, Time::UnscaledDeltaTime());
+}
+
+void WallFade::gatherCandidates() {
+    _candidates.clear();
+    const auto* run = GetComponentInParent<RunController>();
+    if (run == nullptr) {
+        return;
+    }
+    for (const Ref<LabyrinthBox>& box : run->Builder().LabyrinthBoxes()) {
+        if (!box) {
+            continue;
+        }
+        const Transform& root = box->GetTransform();
+        if (auto* own = root.GetSceneObject().GetComponent<MeshRenderer>()) {
+            _candidates.push_back(own);
+        }
+        for (int i = 0; i < root.ChildCount(); ++i) {
+            if (auto* drawn = root.GetChild(i).GetSceneObject().GetComponent<MeshRenderer>()) {
+                _candidates.push_back(drawn);
+            }
+        }
+    }
+}
+
+void WallFade::OnDisable() {
+    restoreAll();
+}
+
+void WallFade::restoreAll() {
+    for (Faded& faded : _faded) {
+        if (Renderer* renderer = faded.Drawn.Get()) {
+            renderer->SetSharedMaterial(faded.Original);
+        }
+    }
+    _faded.clear();
+}
+
+}  // namespace mm::game
