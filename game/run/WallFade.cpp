@@ -17,8 +17,11 @@ namespace mm::game {
 
 namespace {
 
-// Points of the mouse the camera must see: its body and the top of its ears.
-constexpr Vector3 MousePoints[] = {{0, 0.15f, 0}, {0, 0.45f, 0}};
+// Points of the mouse the camera must see, above its feet: its body, the top of its ears and,
+// along its facing, its nose.
+constexpr Vector3 Body{0, 0.15f, 0};
+constexpr Vector3 Ears{0, 0.45f, 0};
+constexpr float Nose = 0.35f;
 
 // Möller and Trumbore: whether the segment from `from` along `along` (t in 0..1) meets the
 // triangle.
@@ -82,7 +85,8 @@ void WallFade::Fade(const Vector3& eye, std::span<const Vector3> targets,
                     std::span<Renderer* const> candidates, float seconds) {
     const float step = FadeSeconds > 0.0f ? (1.0f - FadedAlpha) * seconds / FadeSeconds : 1.0f;
     for (Renderer* renderer : candidates) {
-        if (find(*renderer) == nullptr && inTheWay(*renderer, eye, targets)) {
+        if (renderer->IsActiveAndEnabled() && find(*renderer) == nullptr &&
+            inTheWay(*renderer, eye, targets)) {
             const std::shared_ptr<Material> original = renderer->SharedMaterial();
             if (original != nullptr && original->GetColor().a >= 1.0f) {
                 _faded.push_back({Ref<Renderer>(renderer), original,
@@ -139,28 +143,24 @@ void WallFade::LateUpdate() {
     }
     gatherCandidates();
     const Vector3 at = mouse->Position();
-    const Vector3 targets[] = {at + MousePoints[0], at + MousePoints[1]};
+    const Vector3 targets[] = {at + Body, at + Ears, at + Body - mouse->Forward() * Nose};
     Fade(GetTransform().Position(), targets, _candidates, Time::UnscaledDeltaTime());
 }
 
 void WallFade::gatherCandidates() {
+    if (_gatheredAt == SceneObject::HierarchyVersion()) {
+        return;
+    }
+    _gatheredAt = SceneObject::HierarchyVersion();
     _candidates.clear();
     const auto* run = GetComponentInParent<RunController>();
     if (run == nullptr) {
         return;
     }
     for (const Ref<LabyrinthBox>& box : run->Builder().LabyrinthBoxes()) {
-        if (!box) {
-            continue;
-        }
-        const Transform& root = box->GetTransform();
-        if (auto* own = root.GetSceneObject().GetComponent<MeshRenderer>()) {
-            _candidates.push_back(own);
-        }
-        for (int i = 0; i < root.ChildCount(); ++i) {
-            if (auto* drawn = root.GetChild(i).GetSceneObject().GetComponent<MeshRenderer>()) {
-                _candidates.push_back(drawn);
-            }
+        if (box) {
+            const auto drawn = box->GetComponentsInChildren<MeshRenderer>();
+            _candidates.insert(_candidates.end(), drawn.begin(), drawn.end());
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -48,11 +49,12 @@ private:
                   std::span<const Vector3> targets) const;
     Faded* find(const Renderer& renderer);
     void restoreAll();
-    // The big meshes of the boxes the run has laid: floors, walls, hedges, trees.
+    // The meshes of the boxes the run has laid, again whenever the scene's tree has changed.
     void gatherCandidates();
 
     std::vector<Faded> _faded;
     std::vector<Renderer*> _candidates;
+    std::uint64_t _gatheredAt = UINT64_MAX;
 };
 
 }  // namespace mm::game
