@@ -26,6 +26,7 @@
 #include "game/run/Player.h"
 #include "game/run/RunCamera.h"
 #include "game/run/RunController.h"
+#include "game/run/StageBackdrop.h"
 #include "game/run/Stick.h"
 #include "game/run/Stone.h"
 #include "game/run/Stump.h"
@@ -61,6 +62,11 @@ void AddMouseAndCamera(ComponentRegistry& registry) {
                         [](RunCamera& c, float value) { c.PositionSmooth = value; })
         .Setting<float>("rotationSmooth",
                         [](RunCamera& c, float value) { c.RotationSmooth = value; });
+    registry.Add<StageBackdrop>("StageBackdrop")
+        .Setting<Ref<SceneObject>>("forest",
+                                   [](StageBackdrop& b, Ref<SceneObject> set) { b.Forest = set; })
+        .Setting<Ref<SceneObject>>(
+            "cardboard", [](StageBackdrop& b, Ref<SceneObject> set) { b.Cardboard = set; });
     registry.Add<WallFade>("WallFade")
         .Setting<float>("fadedAlpha", [](WallFade& f, float value) { f.FadedAlpha = value; })
         .Setting<float>("fadeSeconds", [](WallFade& f, float value) { f.FadeSeconds = value; });

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "game/application/ILevelPreset.h"
 #include "game/application/IStagePreset.h"
@@ -34,6 +35,7 @@
 #include "game/run/RunCamera.h"
 #include "game/run/RunController.h"
 #include "game/run/RunProgress.h"
+#include "game/run/StageBackdrop.h"
 #include "game/run/Stone.h"
 #include "tests/game/run/MouseRig.h"
 #include "tests/support/LabyrinthTemplates.h"
@@ -227,13 +229,44 @@ TEST_F(RunControllerTest, AStartBuildsTheRunwayAndStartsMouseCameraAndClock) {
     EXPECT_EQ(controller->Progress().MilestoneIndex(), 1);
 }
 
+// The test's boxes are plain boxes, as the cardboard's are.
+TEST_F(RunControllerTest, TheBackdropShowsTheStageOfTheBoxesLaidAndKeepsUnderTheMouse) {
+    auto& object = SceneObject::Create("Backdrop", &controller->GetTransform());
+    object.GetTransform().SetPosition({0, -1, 0});
+    auto set = [&object](const char* name, const Color& fog) {
+        SceneObject& made = SceneObject::Create(name, &object.GetTransform());
+        made.SetActive(false);
+        made.AddComponent<RenderSettings>().SetFogColor(fog);
+        return Ref<SceneObject>(&made);
+    };
+    auto& backdrop = object.AddComponent<StageBackdrop>();
+    backdrop.Forest = set("Forest", {0, 1, 0, 1});
+    backdrop.Cardboard = set("Cardboard", {1, 0.5f, 0, 1});
+    runner.Step();
+    EXPECT_TRUE(backdrop.Forest->ActiveSelf()) << "the forest's before a run";
+    EXPECT_FALSE(backdrop.Cardboard->ActiveSelf());
+
+    controller->StartLevel(story, 0);
+    mouse->GetTransform().SetPosition({2, 0.5f, -7});
+    runner.Step();
+    EXPECT_TRUE(backdrop.ShowsCardboard());
+    EXPECT_FALSE(backdrop.Forest->ActiveSelf());
+    EXPECT_TRUE(backdrop.Cardboard->ActiveSelf());
+    EXPECT_EQ(controller->GetRunCamera().GetCamera()->BackgroundColor(), Color(1, 0.5f, 0, 1));
+    const Vector3 at = object.GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.x, mouse->GetTransform().Position().x);
+    EXPECT_FLOAT_EQ(at.z, mouse->GetTransform().Position().z);
+    EXPECT_FLOAT_EQ(at.y, -1) << "the ground keeps its height";
+}
+
 TEST_F(RunControllerTest, EveryFifthCoinScoresTheComboAndTheWhoopRises) {
     const Text& indicator = MakeCollectIndicator();
     std::vector<int> points;
     std::vector<std::string> shown;
     // The texts the indicator shows, one after the other.
     auto watch = [&] {
-        if (!indicator.GetText().empty() && (shown.empty() || shown.back() != indicator.GetText())) {
+        if (!indicator.GetText().empty() &&
+            (shown.empty() || shown.back() != indicator.GetText())) {
             shown.push_back(indicator.GetText());
         }
     };
