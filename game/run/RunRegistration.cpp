@@ -13,6 +13,7 @@
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"
+#include "game/run/DizzyFall.h"
 #include "game/run/HitBar.h"
 #include "game/run/MouseTrap.h"
 #include "game/run/MouseTrapHammerBehavior.h"
@@ -62,6 +63,7 @@ void AddMouseAndCamera(ComponentRegistry& registry) {
                         [](RunCamera& c, float value) { c.PositionSmooth = value; })
         .Setting<float>("rotationSmooth",
                         [](RunCamera& c, float value) { c.RotationSmooth = value; });
+    registry.Add<DizzyFall>("DizzyFall");
     registry.Add<StageBackdrop>("StageBackdrop")
         .Setting<Ref<SceneObject>>("forest",
                                    [](StageBackdrop& b, Ref<SceneObject> set) { b.Forest = set; })

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSettings.h"
@@ -30,6 +33,7 @@
 #include "game/presentation/popups/PopUps.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"
+#include "game/run/DizzyFall.h"
 #include "game/run/MouseTrapHammerBehavior.h"
 #include "game/run/Player.h"
 #include "game/run/RunCamera.h"
@@ -329,6 +333,43 @@ TEST_F(RunControllerTest, SlowMotionSlowsTheClockAndZoomsInRealTime) {
     runner.Step(50);
     EXPECT_FLOAT_EQ(view.FieldOfView(), 65.0f);
     EXPECT_FLOAT_EQ(audio->Pitch(), 1.0f);
+}
+
+TEST_F(RunControllerTest, AnEndByHitsLeavesTheMouseFallenOnItsSideUntilItRunsAgain) {
+    SceneObject& part = SceneObject::Create("Body", mouse->GetTransform().Find("Armature"));
+    part.AddComponent<MeshFilter>();
+    part.AddComponent<MeshRenderer>();
+    auto& fall =
+        SceneObject::Create("Dizzy Fall", &controller->GetTransform()).AddComponent<DizzyFall>();
+    runner.Step();
+    controller->StartLevel(story, 0);
+    runner.Step(20);
+    controller->TimeoutGameOver();
+    runner.Step();
+    EXPECT_EQ(fall.Fallen(), nullptr) << "a run out of time ends standing";
+
+    controller->StartLevel(story, 0);
+    runner.Step(20);
+    const Vector3 at = mouse->GetTransform().Position();
+    const Vector3 side = mouse->GetTransform().Rotation() * Vector3::right();
+    controller->SnapGameOver();
+    EXPECT_FALSE(mouse->GetSceneObject().ActiveSelf());
+    ASSERT_NE(fall.Fallen(), nullptr);
+    EXPECT_TRUE(fall.Fallen()->ActiveSelf());
+    EXPECT_NE(fall.Fallen()->GetTransform().Find("Armature/Body"), nullptr);
+    Time::SetTimeScale(0);  // the menus that follow do not hold the fall
+    runner.Step(static_cast<int>(DizzyFall::FallSeconds * 50) + 1);
+    Time::SetTimeScale(1);
+    const Transform& fallen = fall.Fallen()->GetTransform();
+    EXPECT_FLOAT_EQ(fall.Progress(), 1.0f);
+    EXPECT_NEAR(fallen.Position().x, at.x, 1e-3f);
+    EXPECT_NEAR(fallen.Position().z, at.z, 1e-3f);
+    EXPECT_NEAR(std::fabs(Vector3::Dot(fallen.Rotation() * Vector3::up(), side)), 1.0f, 1e-3f)
+        << "lying on its side";
+
+    controller->StartLevel(story, 0);
+    runner.Step();
+    EXPECT_FALSE(fall.Fallen()->ActiveSelf()) << "gone once the mouse runs again";
 }
 
 TEST_F(RunControllerTest, TheHitBarMakesTheMouseDizzyAt33AndEndsTheRunAt100) {
