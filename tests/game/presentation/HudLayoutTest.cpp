@@ -33,7 +33,8 @@ struct Part {
 };
 
 // The run's display as a play scene lays it out: the run view (or the sandbox's display), the
-// pop-ups with the combo reward and the action bar's back button, on a screen of each size.
+// pop-ups with the combo reward and the game-over flash, and the action bar's back button, on a
+// screen of each size.
 class HudLayoutTest : public ::testing::TestWithParam<const char*> {
 protected:
     HudLayoutTest() {
