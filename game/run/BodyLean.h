@@ -10,7 +10,7 @@ namespace mm::game {
 class BodyLean {
 public:
     static constexpr float YawDegrees = 24.0f;
-    static constexpr float RollDegrees = 16.0f;
+    static constexpr float RollDegrees = 10.0f;
     // Rate factors: into the lean within a tenth of a second, out of it over about half a second.
     static constexpr float LeanInRate = 40.0f;
     static constexpr float LeanOutRate = 7.0f;

@@ -252,7 +252,8 @@ TEST_F(PlayerTest, ASwipeTurnsTheVisibleBodyWithinATenthOfASecondAndItRightsItse
     runner.Step(5);  // 0.1 s
     EXPECT_GT(NoseHeading(armature), 0.8f * BodyLean::YawDegrees);
     EXPECT_LT(NoseHeading(mouse.GetTransform()), 3.0f) << "the heading keeps its own pace";
-    EXPECT_GT(Vector3::Dot(armature.Rotation() * Vector3::up(), {-1, 0, 0}), 0.2f)
+    EXPECT_GT(Vector3::Dot(armature.Rotation() * Vector3::up(), {-1, 0, 0}),
+              0.8f * std::sin(BodyLean::RollDegrees * 0.01745329f))
         << "it leans into the turn";
 
     steering->Horizontal = -1;
