@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/loop/Time.h"
 #include "engine/render/Mesh.h"
@@ -17,11 +18,11 @@ namespace mm::game {
 
 namespace {
 
-// Points of the mouse the camera must see, above its feet: its body, the top of its ears and,
-// along its facing, its nose.
-constexpr Vector3 Body{0, 0.15f, 0};
-constexpr Vector3 Ears{0, 0.45f, 0};
-constexpr float Nose = 0.35f;
+// Points of the mouse's visible body the camera must see, in its own space above its feet (it
+// runs along -z): the middle, the top of the ears, the nose, the rump and both flanks. The
+// visible body leans into a swipe ahead of the heading.
+constexpr Vector3 BodyPoints[] = {{0, 0.15f, 0},     {0, 0.45f, 0},    {0, 0.15f, -0.4f},
+                                  {0, 0.15f, 0.35f}, {0.25f, 0.2f, 0}, {-0.25f, 0.2f, 0}};
 
 // Möller and Trumbore: whether the segment from `from` along `along` (t in 0..1) meets the
 // triangle.
@@ -142,8 +143,11 @@ void WallFade::LateUpdate() {
         return;
     }
     gatherCandidates();
-    const Vector3 at = mouse->Position();
-    const Vector3 targets[] = {at + Body, at + Ears, at + Body - mouse->Forward() * Nose};
+    const Transform* body = mouse->Find("Armature");
+    const Transform& drawn = body != nullptr ? *body : *mouse;
+    Vector3 targets[std::size(BodyPoints)];
+    std::transform(std::begin(BodyPoints), std::end(BodyPoints), targets,
+                   [&drawn](const Vector3& point) { return drawn.TransformPoint(point); });
     Fade(GetTransform().Position(), targets, _candidates, Time::UnscaledDeltaTime());
 }
 
