@@ -51,16 +51,18 @@ bool SegmentMeetsTriangle(const Vector3& from, const Vector3& along, const Vecto
     return t >= 0.0f && t <= 1.0f;
 }
 
-Bounds AroundSegment(const Vector3& from, const Vector3& to) {
+Bounds AroundSegments(const Vector3& from, std::span<const Vector3> to) {
     Bounds bounds(from, Vector3::zero());
-    bounds.Encapsulate(to);
+    for (const Vector3& end : to) {
+        bounds.Encapsulate(end);
+    }
     return bounds;
 }
 
 }  // namespace
 
-bool WallFade::Crosses(const Renderer& renderer, const Vector3& from, const Vector3& to) {
-    if (!renderer.WorldBounds().Intersects(AroundSegment(from, to))) {
+bool WallFade::Crosses(const Renderer& renderer, const Vector3& from, std::span<const Vector3> to) {
+    if (to.empty() || !renderer.WorldBounds().Intersects(AroundSegments(from, to))) {
         return false;
     }
     const auto* filter = renderer.GetComponent<MeshFilter>();
@@ -68,15 +70,33 @@ bool WallFade::Crosses(const Renderer& renderer, const Vector3& from, const Vect
     if (mesh == nullptr) {
         return false;
     }
+    // In the mesh's own space; a triangle outside the box round all the segments meets none.
     const Transform& transform = renderer.GetTransform();
     const Vector3 start = transform.InverseTransformPoint(from);
-    const Vector3 along = transform.InverseTransformPoint(to) - start;
+    std::vector<Vector3> along;
+    along.reserve(to.size());
+    Bounds reach(start, Vector3::zero());
+    for (const Vector3& end : to) {
+        const Vector3 local = transform.InverseTransformPoint(end);
+        along.push_back(local - start);
+        reach.Encapsulate(local);
+    }
     const auto vertices = mesh->Vertices();
     const auto indices = mesh->Indices();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (SegmentMeetsTriangle(start, along, vertices[indices[i]], vertices[indices[i + 1]],
-                                 vertices[indices[i + 2]])) {
-            return true;
+        const Vector3& a = vertices[indices[i]];
+        const Vector3& b = vertices[indices[i + 1]];
+        const Vector3& c = vertices[indices[i + 2]];
+        Bounds triangle(a, Vector3::zero());
+        triangle.Encapsulate(b);
+        triangle.Encapsulate(c);
+        if (!triangle.Intersects(reach)) {
+            continue;
+        }
+        for (const Vector3& segment : along) {
+            if (SegmentMeetsTriangle(start, segment, a, b, c)) {
+                return true;
+            }
         }
     }
     return false;
@@ -84,24 +104,27 @@ bool WallFade::Crosses(const Renderer& renderer, const Vector3& from, const Vect
 
 void WallFade::Fade(const Vector3& eye, std::span<const Vector3> targets,
                     std::span<Renderer* const> candidates, float seconds) {
-    const float step = FadeSeconds > 0.0f ? (1.0f - FadedAlpha) * seconds / FadeSeconds : 1.0f;
+    _inTheWay.clear();
     for (Renderer* renderer : candidates) {
-        if (renderer->IsActiveAndEnabled() && find(*renderer) == nullptr &&
-            inTheWay(*renderer, eye, targets)) {
+        if (renderer->IsActiveAndEnabled() && Crosses(*renderer, eye, targets)) {
+            _inTheWay.push_back(renderer);
             const std::shared_ptr<Material> original = renderer->SharedMaterial();
-            if (original != nullptr && original->GetColor().a >= 1.0f) {
+            if (find(*renderer) == nullptr && original != nullptr &&
+                original->GetColor().a >= 1.0f) {
                 _faded.push_back({Ref<Renderer>(renderer), original,
                                   std::make_shared<Material>(*original), 1.0f});
                 renderer->SetSharedMaterial(_faded.back().Copy);
             }
         }
     }
+    const float step = FadeSeconds > 0.0f ? (1.0f - FadedAlpha) * seconds / FadeSeconds : 1.0f;
     for (Faded& faded : _faded) {
         Renderer* renderer = faded.Drawn.Get();
         if (renderer == nullptr) {
             continue;
         }
-        const bool inWay = renderer->IsActiveAndEnabled() && inTheWay(*renderer, eye, targets);
+        const bool inWay =
+            std::find(_inTheWay.begin(), _inTheWay.end(), renderer) != _inTheWay.end();
         faded.Alpha =
             inWay ? std::max(FadedAlpha, faded.Alpha - step) : std::min(1.0f, faded.Alpha + step);
         Color colour = faded.Original->GetColor();
@@ -119,12 +142,6 @@ float WallFade::AlphaOf(const Renderer& renderer) const {
         return f.Drawn.Get() == &renderer;
     });
     return found != _faded.end() ? found->Alpha : 1.0f;
-}
-
-bool WallFade::inTheWay(const Renderer& renderer, const Vector3& eye,
-                        std::span<const Vector3> targets) const {
-    return std::any_of(targets.begin(), targets.end(),
-                       [&](const Vector3& target) { return Crosses(renderer, eye, target); });
 }
 
 WallFade::Faded* WallFade::find(const Renderer& renderer) {

@@ -30,8 +30,8 @@ public:
     // The opacity the renderer is drawn with now: 1 unless it is fading.
     float AlphaOf(const Renderer& renderer) const;
 
-    // Whether the segment crosses a triangle of the renderer's mesh.
-    static bool Crosses(const Renderer& renderer, const Vector3& from, const Vector3& to);
+    // Whether a segment from `from` to one of `to` crosses a triangle of the renderer's mesh.
+    static bool Crosses(const Renderer& renderer, const Vector3& from, std::span<const Vector3> to);
 
 protected:
     void LateUpdate() override;
@@ -45,8 +45,6 @@ private:
         float Alpha = 1.0f;
     };
 
-    bool inTheWay(const Renderer& renderer, const Vector3& eye,
-                  std::span<const Vector3> targets) const;
     Faded* find(const Renderer& renderer);
     void restoreAll();
     // The meshes of the boxes the run has laid, again whenever the scene's tree has changed.
@@ -54,6 +52,8 @@ private:
 
     std::vector<Faded> _faded;
     std::vector<Renderer*> _candidates;
+    // This frame's candidates that stand in the way.
+    std::vector<const Renderer*> _inTheWay;
     std::uint64_t _gatheredAt = UINT64_MAX;
 };
 

@@ -68,9 +68,11 @@ TEST_F(WallFadeTest, TheWallInTheWayFadesWithinItsSecondsAndComesBackWhenClear) 
 }
 
 TEST_F(WallFadeTest, AnEyeInsideAWallSeesItFaded) {
-    EXPECT_TRUE(WallFade::Crosses(*between, {0, 0, -3}, {0, 0, -6}));
-    EXPECT_FALSE(WallFade::Crosses(*between, {0, 0, 0}, {0, 0, -2}));
-    EXPECT_FALSE(WallFade::Crosses(*beside, {0, 0, 0}, {0, 0, -6}));
+    const Vector3 mouse[] = {{0, 0, -6}};
+    const Vector3 shortOfIt[] = {{0, 0, -2}, {0.2f, 0, -2.4f}};
+    EXPECT_TRUE(WallFade::Crosses(*between, {0, 0, -3}, mouse));
+    EXPECT_FALSE(WallFade::Crosses(*between, {0, 0, 0}, shortOfIt));
+    EXPECT_FALSE(WallFade::Crosses(*beside, {0, 0, 0}, mouse));
 }
 
 TEST_F(WallFadeTest, DisablingPutsEveryWallBack) {
