@@ -18,11 +18,12 @@ namespace mm::game {
 
 namespace {
 
-// Points of the mouse's visible body the camera must see, in its own space above its feet (it
-// runs along -z): the middle, the top of the ears, the nose, the rump and both flanks. The
+// Points round the mouse's visible body the camera must see, in its own space above its feet (it
+// runs along -z): the middle, above the ears, before the nose, behind the rump and beside both
+// flanks, a little outside the body, so that a hedge fades before it covers the outline. The
 // visible body leans into a swipe ahead of the heading.
-constexpr Vector3 BodyPoints[] = {{0, 0.15f, 0},     {0, 0.45f, 0},    {0, 0.15f, -0.4f},
-                                  {0, 0.15f, 0.35f}, {0.25f, 0.2f, 0}, {-0.25f, 0.2f, 0}};
+constexpr Vector3 BodyPoints[] = {{0, 0.15f, 0},     {0, 0.6f, 0},      {0, 0.2f, -0.55f},
+                                  {0, 0.15f, 0.45f}, {0.35f, 0.25f, 0}, {-0.35f, 0.25f, 0}};
 
 // Möller and Trumbore: whether the segment from `from` along `along` (t in 0..1) meets the
 // triangle.

@@ -21,7 +21,7 @@ public:
     // The opacity of a wall in the way.
     float FadedAlpha = 0.2f;
     // Real seconds of a whole fade, out or in: slow motion does not slow it.
-    float FadeSeconds = 0.12f;
+    float FadeSeconds = 0.08f;
 
     // One frame: the renderers among `candidates` whose triangles cross a segment from `eye` to
     // one of `targets` fade out, the others fade back in.
