@@ -66,6 +66,7 @@ void Player::Awake() {
     _anim->SetUpdateMode(UpdateMode::AnimatePhysics);
     _initialPlayerPosition = GetTransform().Position();
     _initialArmatureLocalPosition = _armature->GetTransform().LocalPosition();
+    _initialArmatureLocalRotation = _armature->GetTransform().LocalRotation();
     _localExtentOnZ = ComponentHelper::GetLocalExtentOnZ(GetSceneObject());
     _invincible = std::make_unique<ActionTimer>(
         *this, [this](bool active) { OnInvincible(active); },
@@ -104,6 +105,8 @@ void Player::ResetPlayer() {
     _playerBaseSpeed = 0;
     Rotation = Quaternion::identity();
     _lastTargetDirection = Vector3::zero();
+    _lean.Reset();
+    _armature->GetTransform().SetLocalRotation(_initialArmatureLocalRotation);
     {
         const std::lock_guard lock(_lockHitLabyrinthPath);
         clearLock();
@@ -139,11 +142,16 @@ void Player::LateUpdate() {
         setRotation(InputListener::GetHorizontal(), dt);
     }
     setJump();
+    _armature->GetTransform().SetLocalRotation(
+        _initialArmatureLocalRotation *
+        _lean.Step(InputListener::GetHorizontal(), Time::DeltaTime()));
 }
 
 void Player::OnDisable() {
     if (SceneObject* armature = _armature.Get()) {
         armature->GetTransform().SetLocalPosition(_initialArmatureLocalPosition);
+        armature->GetTransform().SetLocalRotation(_initialArmatureLocalRotation);
+        _lean.Reset();
     }
     if (Animator* anim = _anim.Get()) {
         anim->Rebind();

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "game/effects/PositionOscillator.h"
 #include "game/helpers/ActionTimer.h"
+#include "game/run/BodyLean.h"
 
 namespace mm {
 class Animator;
@@ -74,6 +75,8 @@ public:
     bool HitRightWall() const { return _hitRightWall; }
     bool HitLeftWall() const { return _hitLeftWall; }
     float LocalExtentOnZ() const { return _localExtentOnZ; }
+    // The visible body's answer to the swipe, ahead of the heading.
+    const BodyLean& Lean() const { return _lean; }
 
 protected:
     void Awake() override;
@@ -112,6 +115,8 @@ private:
     PositionOscillator _positionOscillator{OmegaX, AmplitudeX, 0, 0, OmegaZ, AmplitudeZ};
     Vector3 _initialPlayerPosition;
     Vector3 _initialArmatureLocalPosition;
+    Quaternion _initialArmatureLocalRotation;
+    BodyLean _lean;
     float _localExtentOnZ = 0.0f;
     bool _isDizzy = false;
     bool _isJumping = false;

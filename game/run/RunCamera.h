@@ -4,6 +4,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace mm {
 class Camera;
@@ -28,6 +29,9 @@ public:
     // Turns the wanted offset onto the axis of `lookRotation` (whichever of its two directions
     // is nearer) and answers the turn, at most 90 degrees either way.
     Quaternion RotateAround(const Quaternion& lookRotation);
+
+    // The object followed; null before the first Track or once it is gone.
+    const Transform* Tracked() const { return _tracking.Get(); }
 
     Vector3 RelativeCameraPosition() const { return _relCameraPos; }
     Vector3 RelativeCameraPositionDamped() const { return _relCameraPosDamp; }

@@ -13,6 +13,7 @@
 #include "game/run/CoinInvincible.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"
+#include "game/run/DizzyFall.h"
 #include "game/run/HitBar.h"
 #include "game/run/MouseTrap.h"
 #include "game/run/MouseTrapHammerBehavior.h"
@@ -26,10 +27,12 @@
 #include "game/run/Player.h"
 #include "game/run/RunCamera.h"
 #include "game/run/RunController.h"
+#include "game/run/StageBackdrop.h"
 #include "game/run/Stick.h"
 #include "game/run/Stone.h"
 #include "game/run/Stump.h"
 #include "game/run/Toadstool.h"
+#include "game/run/WallFade.h"
 
 namespace mm::game {
 
@@ -60,6 +63,15 @@ void AddMouseAndCamera(ComponentRegistry& registry) {
                         [](RunCamera& c, float value) { c.PositionSmooth = value; })
         .Setting<float>("rotationSmooth",
                         [](RunCamera& c, float value) { c.RotationSmooth = value; });
+    registry.Add<DizzyFall>("DizzyFall");
+    registry.Add<StageBackdrop>("StageBackdrop")
+        .Setting<Ref<SceneObject>>("forest",
+                                   [](StageBackdrop& b, Ref<SceneObject> set) { b.Forest = set; })
+        .Setting<Ref<SceneObject>>(
+            "cardboard", [](StageBackdrop& b, Ref<SceneObject> set) { b.Cardboard = set; });
+    registry.Add<WallFade>("WallFade")
+        .Setting<float>("fadedAlpha", [](WallFade& f, float value) { f.FadedAlpha = value; })
+        .Setting<float>("fadeSeconds", [](WallFade& f, float value) { f.FadeSeconds = value; });
 }
 
 void AddCoins(ComponentRegistry& registry) {

@@ -148,6 +148,12 @@ std::vector<GeneratedSprite> SpriteSet::All() {
     sprites.push_back(Paint("Target", [](SpritePainter& p) {
         Icon(p, Union({P::Ring(Centre, 48, 9), P::Ring(Centre, 28, 9), P::Circle(Centre, 10)}));
     }));
+    // A bump: an eight-pointed star with a hole, beside the hit bar.
+    sprites.push_back(Paint("Bump", [](SpritePainter& p) {
+        const P::Shape star = Union({P::Polygon({{22, 22}, {106, 22}, {106, 106}, {22, 106}}),
+                                     P::Polygon({{64, 4}, {124, 64}, {64, 124}, {4, 64}})});
+        Icon(p, P::Minus(star, P::Circle(Centre, 16)));
+    }));
     // The mouse's head peeking up from below the picture's lower edge.
     sprites.push_back(Paint("MousePeak", [](SpritePainter& p) {
         const Color fur{0.62f, 0.6f, 0.64f};

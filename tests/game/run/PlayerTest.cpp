@@ -8,6 +8,7 @@
 #include "game/effects/AnimationNames.h"
 #include "game/effects/BlinkingBase.h"
 #include "game/labyrinth/LabyrinthBox.h"
+#include "game/run/BodyLean.h"
 #include "tests/game/run/MouseRig.h"
 
 namespace mm::game {
@@ -236,6 +237,35 @@ TEST_F(PlayerTest, DizzinessShakesTheArmatureAndInvincibilityShowsABlinkingShiel
     runner.Step(200);
     EXPECT_FALSE(mouse.IsInvincible());
     EXPECT_FALSE(shield.ActiveSelf());
+}
+
+// The heading of the nose (the mouse runs along its -z) in degrees, positive to its right (-x).
+float NoseHeading(const Transform& transform) {
+    const Vector3 nose = transform.Rotation() * Vector3(0, 0, -1);
+    return std::atan2(-nose.x, -nose.z) * 57.29578f;
+}
+
+TEST_F(PlayerTest, ASwipeTurnsTheVisibleBodyWithinATenthOfASecondAndItRightsItselfAfter) {
+    const Transform& armature = *mouse.GetTransform().Find("Armature");
+    runner.Step(10);
+    steering->Horizontal = 1;
+    runner.Step(5);  // 0.1 s
+    EXPECT_GT(NoseHeading(armature), 0.8f * BodyLean::YawDegrees);
+    EXPECT_LT(NoseHeading(mouse.GetTransform()), 3.0f) << "the heading keeps its own pace";
+    EXPECT_GT(Vector3::Dot(armature.Rotation() * Vector3::up(), {-1, 0, 0}),
+              0.8f * std::sin(BodyLean::RollDegrees * 0.01745329f))
+        << "it leans into the turn";
+
+    steering->Horizontal = -1;
+    runner.Step(5);
+    EXPECT_LT(NoseHeading(armature) - NoseHeading(mouse.GetTransform()),
+              -0.8f * BodyLean::YawDegrees);
+
+    steering->Horizontal = 0;
+    runner.Step(50);
+    EXPECT_NEAR(NoseHeading(armature), NoseHeading(mouse.GetTransform()), 0.5f);
+    mouse.ResetPlayer();
+    EXPECT_FLOAT_EQ(mouse.Lean().Lean(), 0.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,8 +15,11 @@
 #include "engine/physics/Collision.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "game/application/ILevelPreset.h"
 #include "game/application/IStagePreset.h"
@@ -29,11 +33,13 @@
 #include "game/presentation/popups/PopUps.h"
 #include "game/run/CoinMultiplier.h"
 #include "game/run/CoinSlowMotion.h"
+#include "game/run/DizzyFall.h"
 #include "game/run/MouseTrapHammerBehavior.h"
 #include "game/run/Player.h"
 #include "game/run/RunCamera.h"
 #include "game/run/RunController.h"
 #include "game/run/RunProgress.h"
+#include "game/run/StageBackdrop.h"
 #include "game/run/Stone.h"
 #include "tests/game/run/MouseRig.h"
 #include "tests/support/LabyrinthTemplates.h"
@@ -227,13 +233,44 @@ TEST_F(RunControllerTest, AStartBuildsTheRunwayAndStartsMouseCameraAndClock) {
     EXPECT_EQ(controller->Progress().MilestoneIndex(), 1);
 }
 
+// The test's boxes are plain boxes, as the cardboard's are.
+TEST_F(RunControllerTest, TheBackdropShowsTheStageOfTheBoxesLaidAndKeepsUnderTheMouse) {
+    auto& object = SceneObject::Create("Backdrop", &controller->GetTransform());
+    object.GetTransform().SetPosition({0, -1, 0});
+    auto set = [&object](const char* name, const Color& fog) {
+        SceneObject& made = SceneObject::Create(name, &object.GetTransform());
+        made.SetActive(false);
+        made.AddComponent<RenderSettings>().SetFogColor(fog);
+        return Ref<SceneObject>(&made);
+    };
+    auto& backdrop = object.AddComponent<StageBackdrop>();
+    backdrop.Forest = set("Forest", {0, 1, 0, 1});
+    backdrop.Cardboard = set("Cardboard", {1, 0.5f, 0, 1});
+    runner.Step();
+    EXPECT_TRUE(backdrop.Forest->ActiveSelf()) << "the forest's before a run";
+    EXPECT_FALSE(backdrop.Cardboard->ActiveSelf());
+
+    controller->StartLevel(story, 0);
+    mouse->GetTransform().SetPosition({2, 0.5f, -7});
+    runner.Step();
+    EXPECT_TRUE(backdrop.ShowsCardboard());
+    EXPECT_FALSE(backdrop.Forest->ActiveSelf());
+    EXPECT_TRUE(backdrop.Cardboard->ActiveSelf());
+    EXPECT_EQ(controller->GetRunCamera().GetCamera()->BackgroundColor(), Color(1, 0.5f, 0, 1));
+    const Vector3 at = object.GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.x, mouse->GetTransform().Position().x);
+    EXPECT_FLOAT_EQ(at.z, mouse->GetTransform().Position().z);
+    EXPECT_FLOAT_EQ(at.y, -1) << "the ground keeps its height";
+}
+
 TEST_F(RunControllerTest, EveryFifthCoinScoresTheComboAndTheWhoopRises) {
     const Text& indicator = MakeCollectIndicator();
     std::vector<int> points;
     std::vector<std::string> shown;
     // The texts the indicator shows, one after the other.
     auto watch = [&] {
-        if (!indicator.GetText().empty() && (shown.empty() || shown.back() != indicator.GetText())) {
+        if (!indicator.GetText().empty() &&
+            (shown.empty() || shown.back() != indicator.GetText())) {
             shown.push_back(indicator.GetText());
         }
     };
@@ -296,6 +333,43 @@ TEST_F(RunControllerTest, SlowMotionSlowsTheClockAndZoomsInRealTime) {
     runner.Step(50);
     EXPECT_FLOAT_EQ(view.FieldOfView(), 65.0f);
     EXPECT_FLOAT_EQ(audio->Pitch(), 1.0f);
+}
+
+TEST_F(RunControllerTest, AnEndByHitsLeavesTheMouseFallenOnItsSideUntilItRunsAgain) {
+    SceneObject& part = SceneObject::Create("Body", mouse->GetTransform().Find("Armature"));
+    part.AddComponent<MeshFilter>();
+    part.AddComponent<MeshRenderer>();
+    auto& fall =
+        SceneObject::Create("Dizzy Fall", &controller->GetTransform()).AddComponent<DizzyFall>();
+    runner.Step();
+    controller->StartLevel(story, 0);
+    runner.Step(20);
+    controller->TimeoutGameOver();
+    runner.Step();
+    EXPECT_EQ(fall.Fallen(), nullptr) << "a run out of time ends standing";
+
+    controller->StartLevel(story, 0);
+    runner.Step(20);
+    const Vector3 at = mouse->GetTransform().Position();
+    const Vector3 side = mouse->GetTransform().Rotation() * Vector3::right();
+    controller->SnapGameOver();
+    EXPECT_FALSE(mouse->GetSceneObject().ActiveSelf());
+    ASSERT_NE(fall.Fallen(), nullptr);
+    EXPECT_TRUE(fall.Fallen()->ActiveSelf());
+    EXPECT_NE(fall.Fallen()->GetTransform().Find("Armature/Body"), nullptr);
+    Time::SetTimeScale(0);  // the menus that follow do not hold the fall
+    runner.Step(static_cast<int>(DizzyFall::FallSeconds * 50) + 1);
+    Time::SetTimeScale(1);
+    const Transform& fallen = fall.Fallen()->GetTransform();
+    EXPECT_FLOAT_EQ(fall.Progress(), 1.0f);
+    EXPECT_NEAR(fallen.Position().x, at.x, 1e-3f);
+    EXPECT_NEAR(fallen.Position().z, at.z, 1e-3f);
+    EXPECT_NEAR(std::fabs(Vector3::Dot(fallen.Rotation() * Vector3::up(), side)), 1.0f, 1e-3f)
+        << "lying on its side";
+
+    controller->StartLevel(story, 0);
+    runner.Step();
+    EXPECT_FALSE(fall.Fallen()->ActiveSelf()) << "gone once the mouse runs again";
 }
 
 TEST_F(RunControllerTest, TheHitBarMakesTheMouseDizzyAt33AndEndsTheRunAt100) {

@@ -36,7 +36,7 @@ TEST(Spritegen, ReproducesTheCommittedPictures) {
                                kept->Pixels().begin(), kept->Pixels().end()))
             << name << " differs: run spritegen into assets/Sprites and commit the result";
     }
-    EXPECT_EQ(pictures, 23);
+    EXPECT_EQ(pictures, 24);
 }
 
 }  // namespace
