@@ -4,10 +4,12 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/labyrinth/LabyrinthBox.h"
 #include "game/labyrinth/LabyrinthBuilder.h"
@@ -155,6 +157,11 @@ WallFade::Faded* WallFade::find(const Renderer& renderer) {
 }
 
 void WallFade::LateUpdate() {
+    // Nobody sees a headless game's frames, and looking for walls in the way was half its frame.
+    if (const auto* render = Engine::FindSystem<RenderSystem>();
+        render != nullptr && !render->Backend().IsLookedAt()) {
+        return;
+    }
     const auto* camera = GetComponent<RunCamera>();
     const Transform* mouse = camera != nullptr ? camera->Tracked() : nullptr;
     if (mouse == nullptr) {
