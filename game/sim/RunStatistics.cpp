@@ -63,6 +63,7 @@ nlohmann::json ToJson(const RunStatistics::Run& run) {
             {"coins", run.Coins},
             {"longestCombo", run.LongestCombo},
             {"distance", run.Distance},
+            {"startDistance", run.StartDistance},
             {"milestone", run.Milestone},
             {"gameSeconds", run.GameSeconds}};
 }
@@ -131,6 +132,7 @@ void RunStatistics::Update() {
     if (running) {
         if (_current.GameSeconds == 0 && !_current.End.empty()) {
             beginRun();
+            _current.StartDistance = _controller->Progress().RunDistance();
         }
         _current.GameSeconds += static_cast<float>(step);
         _current.LongestCombo = std::max(_current.LongestCombo, _controller->Combo().Count());
