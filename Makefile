@@ -1,5 +1,7 @@
 # The README's commands. Each installs what is missing, configures and builds its preset.
 ARGS ?=
+# The curve check's measuring options (scripts/measure-curve.py --help).
+CURVE_ARGS ?= --players bot --seeds 1-3 --game-seconds 1000 --highscore-seconds 900
 JOBS ?= $(shell nproc)
 
 .PHONY: play test bench deps format
@@ -17,10 +19,12 @@ test: deps
 	@cmake --build --preset asan -j $(JOBS)
 	@./scripts/run-tests.sh build/asan $(JOBS)
 
+# The curve check plays seeded level sessions with the bot (a few minutes on 6 cores).
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target mazemouse_bench -j $(JOBS)
+	@cmake --build --preset release --target mazemouse_bench mazemouse -j $(JOBS)
 	./build/release/bench/mazemouse_bench
+	./scripts/measure-curve.py --check $(CURVE_ARGS)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -60,10 +60,16 @@ std::vector<Leg> DoubleCross() {
             {Heading::South, along},  {Heading::West, Jog},    {Heading::South, end}};
 }
 
+// What a box's slotted containers hold: obstacles and coins as the layout says, or coins only
+// on the legs across the axis. Coin-only legs let a combo run on: they are what makes the
+// crossing boxes of the later levels score more than the straight ones of the first.
+enum class Filling { Layout, CoinJogs };
+
 struct BoxShape {
     std::string Name;
     std::vector<Leg> Legs;
     bool Forest;
+    Filling Fill = Filling::Layout;
 };
 
 std::vector<BoxShape> Boxes() {
@@ -72,15 +78,15 @@ std::vector<BoxShape> Boxes() {
         {"Forrest_00_2", Straight(), true},
         {"Forrest_0a_1", Bump(), true},
         {"Forrest_0a_2", BoxLayout::Mirrored(Bump()), true},
-        {"Forrest_1a_1", Cross(), true},
-        {"Forrest_1a_2", BoxLayout::Mirrored(Cross()), true},
-        {"Forrest_2a_1", DoubleCross(), true},
-        {"Forrest_2a_2", BoxLayout::Mirrored(DoubleCross()), true},
+        {"Forrest_1a_1", Cross(), true, Filling::CoinJogs},
+        {"Forrest_1a_2", BoxLayout::Mirrored(Cross()), true, Filling::CoinJogs},
+        {"Forrest_2a_1", DoubleCross(), true, Filling::CoinJogs},
+        {"Forrest_2a_2", BoxLayout::Mirrored(DoubleCross()), true, Filling::CoinJogs},
         {"Box_0", Straight(), false},
-        {"Box_1a_1", Bump(), false},
-        {"Box_1a_2", BoxLayout::Mirrored(Bump()), false},
-        {"Box_1b", Cross(), false},
-        {"Box_1c", BoxLayout::Mirrored(DoubleCross()), false},
+        {"Box_1a_1", Bump(), false, Filling::CoinJogs},
+        {"Box_1a_2", BoxLayout::Mirrored(Bump()), false, Filling::CoinJogs},
+        {"Box_1b", Cross(), false, Filling::CoinJogs},
+        {"Box_1c", BoxLayout::Mirrored(DoubleCross()), false, Filling::CoinJogs},
     };
 }
 
@@ -109,7 +115,15 @@ Json KinematicBody() {
 }
 
 // Each container reports to itself: its own body keeps its trigger out of the box's.
-Json ContainerObject(const BoxLayout::Container& container) {
+const char* ContainerType(const BoxLayout::Container& container, Filling fill) {
+    if (!container.Slotted) {
+        return "None";
+    }
+    const bool across = std::abs(std::abs(container.Yaw) - 90.0f) < 1.0f;
+    return fill == Filling::CoinJogs && across ? "CoinOnly" : "AllPathObjects";
+}
+
+Json ContainerObject(const BoxLayout::Container& container, Filling fill) {
     return {{"name", container.Name},
             {"transform", Transform(container.Centre, container.Yaw, {1, 1, container.Length})},
             {"components",
@@ -121,7 +135,7 @@ Json ContainerObject(const BoxLayout::Container& container) {
                {"center", ToJson(Vector3(0, Height * 0.5f, 0))},
                {"size", ToJson(Vector3(BoxLayout::CorridorWidth, Height, 1))}},
               {{"type", "Container"},
-               {"containerType", container.Slotted ? "AllPathObjects" : "None"}}}}};
+               {"containerType", ContainerType(container, fill)}}}}};
 }
 
 Json WallColliders(const BoxLayout& layout) {
@@ -393,10 +407,10 @@ Json FloorCollider(const BoxLayout& layout) {
                {"size", ToJson(Vector3(width, 0.5f, layout.Length()))}}}}};
 }
 
-Json Containers(const BoxLayout& layout) {
+Json Containers(const BoxLayout& layout, Filling fill) {
     Json containers = Json::array();
     for (const BoxLayout::Container& container : layout.Containers()) {
-        containers.push_back(ContainerObject(container));
+        containers.push_back(ContainerObject(container, fill));
     }
     return {{"name", "Containers"}, {"children", containers}};
 }
@@ -453,7 +467,7 @@ Json BoxTemplate(const BoxShape& shape, const BoxLayout& layout, const ContentWr
               Rendered(writer.Mesh(shape.Name + "_Trees", Trees(layout, seed)), "ForrestHedge")}});
     }
     children.push_back(FloorCollider(layout));
-    children.push_back(Containers(layout));
+    children.push_back(Containers(layout, shape.Fill));
     children.push_back(Waypoints(layout));
     return {{"name", shape.Name}, {"components", components}, {"children", children}};
 }
