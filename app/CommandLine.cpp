@@ -134,9 +134,21 @@ std::string ParseQuality(const std::string& text) {
     throw std::invalid_argument("--quality needs one of " + names + ", not \"" + text + "\"");
 }
 
+// --autoplay alone, or --autoplay=bot or =oracle.
+void ParseAutoPlay(const std::string& player, Options& options) {
+    if (!player.empty() && player != "bot" && player != "oracle") {
+        throw std::invalid_argument("--autoplay takes bot or oracle (--autoplay=oracle), not \"" +
+                                    player + "\"");
+    }
+    options.AutoPlay = true;
+    options.Oracle = player == "oracle";
+}
+
 struct Flag {
     bool TakesValue;
     std::function<void(Options&, const std::string&)> Apply;
+    // The flag stands alone or carries a value after "=" (--autoplay=oracle).
+    bool InlineValue = false;
 };
 
 const std::map<std::string, Flag>& Flags() {
@@ -170,7 +182,8 @@ const std::map<std::string, Flag>& Flags() {
          {true, [](Options& o, const std::string& v) { o.Milestone = ParseMilestone(v); }}},
         {"--level", {true, [](Options& o, const std::string& v) { o.Level = ParseLevel(v); }}},
         {"--highscore", {false, [](Options& o, const std::string&) { o.Highscore = true; }}},
-        {"--autoplay", {false, [](Options& o, const std::string&) { o.AutoPlay = true; }}},
+        {"--autoplay",
+         {false, [](Options& o, const std::string& v) { ParseAutoPlay(v, o); }, true}},
         {"--game-seconds",
          {true,
           [](Options& o, const std::string& v) {
@@ -193,13 +206,20 @@ const std::map<std::string, Flag>& Flags() {
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
+        const std::string& argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
         const auto flag = Flags().find(name);
-        if (flag == Flags().end()) {
-            throw std::invalid_argument("unknown option \"" + name + "\"");
+        if (flag == Flags().end() || (equals != std::string::npos && !flag->second.InlineValue)) {
+            throw std::invalid_argument("unknown option \"" + argument + "\"");
         }
         std::string value;
-        if (flag->second.TakesValue) {
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+            if (value.empty()) {
+                throw std::invalid_argument(name + "= needs a value after the \"=\"");
+            }
+        } else if (flag->second.TakesValue) {
             if (i + 1 >= arguments.size()) {
                 throw std::invalid_argument(name + " needs a value");
             }
@@ -244,7 +264,9 @@ std::string Usage(const std::vector<std::string>& scenes) {
            "  --level STAGE:N       the RunSandbox scene's level: stage name or number, level\n"
            "                        number, both from 0 (default 0:0)\n"
            "  --highscore           the RunSandbox scene plays the highscore level\n"
-           "  --autoplay            a bot steers the mouse with swipes\n"
+           "  --autoplay[=PLAYER]   a player steers the mouse with swipes: bot (default), a\n"
+           "                        good human player, or oracle, which knows the labyrinth\n"
+           "                        ahead and plans the best swipes\n"
            "  --game-seconds S      stop after S seconds of game time\n"
            "  --stats-json FILE     write the RunSandbox scene's run figures as JSON at the end\n"
            "  --seed N              the seed of the random numbers: the same seed and options\n"

@@ -45,6 +45,8 @@ struct Options {
     bool Highscore = false;
     // The bot steers the mouse through the same swipes a player makes.
     bool AutoPlay = false;
+    // With AutoPlay, the oracle (--autoplay=oracle) plays in place of the bot.
+    bool Oracle = false;
     // Stop after this much game time (the run clock's, slowed by slow motion).
     std::optional<double> GameSeconds;
     // Where the RunSandbox scene writes the figures of its runs at the end.

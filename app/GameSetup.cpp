@@ -88,8 +88,8 @@ std::vector<std::string> GameSetup::SceneNames(const std::filesystem::path& asse
 void GameSetup::BuildEngine(Engine& engine, IDisplay& display, Backends backends) {
     Log::Info("random seed " + std::to_string(_seed) + " (--seed " + std::to_string(_seed) +
               " plays the same again)");
-    const game::Simulation simulation(
-        {backends.Bot, _options.StatsJson, _options.GameSeconds, !_options.InputScript, _seed});
+    const game::Simulation simulation({backends.Bot, _options.StatsJson, _options.GameSeconds,
+                                       !_options.InputScript, _seed, _options.Oracle});
     addSystems(engine, display, std::move(backends));
     registerScenes(engine);
     engine.Scenes().OnSceneLoaded().AddListener([this, simulation](Scene& scene) {

@@ -23,6 +23,7 @@
 #include "game/run/HitBar.h"
 #include "game/run/RunController.h"
 #include "game/run/RunProgress.h"
+#include "game/sim/Lookout.h"
 #include "game/sim/MemoryUsage.h"
 #include "game/sim/ObjectCensus.h"
 
@@ -31,6 +32,32 @@ namespace mm::game {
 namespace {
 
 const char* const CoinKinds[] = {"Cheese", "MultiplierCoin", "InvincibleCoin", "SlowMotionCoin"};
+
+// A coin this far behind the mouse can no longer touch it.
+constexpr float PassedBehind = 0.8f;
+constexpr float NoRange = 0.0f;
+
+const char* NameOf(Sighting::Kind kind) {
+    switch (kind) {
+        case Sighting::Kind::MultiplierCoin:
+            return "MultiplierCoin";
+        case Sighting::Kind::InvincibleCoin:
+            return "InvincibleCoin";
+        case Sighting::Kind::SlowMotionCoin:
+            return "SlowMotionCoin";
+        default:
+            return "Cheese";
+    }
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 const char* KindOf(const CoinBehavior& coin) {
     if (dynamic_cast<const CoinMultiplier*>(&coin) != nullptr) {
@@ -61,6 +88,7 @@ nlohmann::json ToJson(const RunStatistics::Run& run) {
     return {{"end", run.End},
             {"score", run.Score},
             {"coins", run.Coins},
+            {"coinsPassed", run.CoinsPassed},
             {"longestCombo", run.LongestCombo},
             {"distance", run.Distance},
             {"startDistance", run.StartDistance},
@@ -136,6 +164,7 @@ void RunStatistics::Update() {
         }
         _current.GameSeconds += static_cast<float>(step);
         _current.LongestCombo = std::max(_current.LongestCombo, _controller->Combo().Count());
+        countPassed();
     }
     _boxesAliveMax = std::max(_boxesAliveMax, _controller->Builder().LabyrinthBoxes().size());
     if (!_objectsAfterFirstMinute && _totalGameSeconds >= FirstMinute) {
@@ -200,9 +229,58 @@ RunStatistics::FrameKind RunStatistics::kindOfFrame(bool running) const {
 
 void RunStatistics::beginRun() {
     _current = Run{};
+    _passed.clear();
     for (const char* kind : CoinKinds) {
         _current.Coins[kind] = 0;
+        _current.CoinsPassed[kind] = 0;
     }
+}
+
+// Behind the mouse, in the stretch it runs along: a coin in a corridor already turned out of is
+// no longer seen, so one passed just before a turn may go uncounted.
+void RunStatistics::countPassed() {
+    const std::optional<Lookout::View> view = Lookout::Look(*_controller, NoRange, 0);
+    if (!view) {
+        return;
+    }
+    for (const Sighting& thing : view->Things) {
+        if (thing.IsCoin() && thing.Ahead < -PassedBehind && _passed.insert(thing.Id).second) {
+            ++_current.CoinsPassed[NameOf(thing.What)];
+        }
+    }
+}
+
+// The figures over all finished runs, for reading at a glance.
+nlohmann::json RunStatistics::summary() const {
+    std::vector<double> scores;
+    std::vector<double> seconds;
+    int longestCombo = 0;
+    std::map<std::string, int> coins;
+    std::map<std::string, int> passed;
+    std::map<std::string, int> endings{{"hits", 0}, {"timeout", 0}, {"trap", 0}};
+    for (const char* kind : CoinKinds) {
+        coins[kind] = 0;
+        passed[kind] = 0;
+    }
+    for (const Run& run : _runs) {
+        scores.push_back(run.Score);
+        seconds.push_back(run.GameSeconds);
+        longestCombo = std::max(longestCombo, run.LongestCombo);
+        for (const auto& [kind, count] : run.Coins) {
+            coins[kind] += count;
+        }
+        for (const auto& [kind, count] : run.CoinsPassed) {
+            passed[kind] += count;
+        }
+        ++endings[run.End];
+    }
+    return {{"runs", _runs.size()},
+            {"medianScore", Median(scores)},
+            {"medianGameSeconds", Median(seconds)},
+            {"longestCombo", longestCombo},
+            {"coins", coins},
+            {"coinsPassed", passed},
+            {"endings", endings}};
 }
 
 RunStatistics::Run RunStatistics::currentRun() const {
@@ -254,7 +332,9 @@ std::string RunStatistics::toJson() const {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
     nlohmann::json result = {
         {"seed", _seed},
+        {"player", _player.empty() ? nlohmann::json(nullptr) : nlohmann::json(_player)},
         {"runs", runs},
+        {"summary", summary()},
         {"runOn", runOn()},
         {"boxesAliveMax", _boxesAliveMax},
         {"objectsAlive",

@@ -21,7 +21,8 @@ class LabyrinthBox;
 class RunController;
 class UiPlay;
 
-// The figures of the runs a scene plays: how each run ended, its score, coins, longest combo,
+// The figures of the runs a scene plays: how each run ended, its score, coins taken and passed
+// by kind, longest combo,
 // distance, milestone and game time; the boxes and scene objects alive (to see leaks), the
 // game time per wall second, the CPU time of a frame (the worst by what the frame did) and
 // the memory. Ends the game after
@@ -34,6 +35,8 @@ public:
         std::string End;
         int Score = 0;
         std::map<std::string, int> Coins;
+        // Coins left behind in the stretch the mouse ran along.
+        std::map<std::string, int> CoinsPassed;
         int LongestCombo = 0;
         float Distance = 0;
         // Where the run was when this piece began: above 0 for a run continued after its end.
@@ -49,6 +52,9 @@ public:
     // `seed` is written with the figures: the seed the runs were played with.
     void SetOutput(std::optional<std::string> file, std::optional<double> gameSeconds,
                    std::uint32_t seed);
+
+    // Who played the runs ("bot", "oracle"), written with the figures.
+    void SetPlayer(std::string player) { _player = std::move(player); }
 
     const std::vector<Run>& Runs() const { return _runs; }
 
@@ -71,6 +77,8 @@ private:
     Run currentRun() const;
     nlohmann::json runOn() const;
     void countCollected();
+    void countPassed();
+    nlohmann::json summary() const;
     std::size_t objectsOutsideLabyrinth() const;
     void write();
     std::string toJson() const;
@@ -86,6 +94,9 @@ private:
     std::optional<nlohmann::json> _sessions;
     // Coins reported this frame: a collected coin stays until the frame's end.
     std::set<const CoinBehavior*> _counted;
+    // The coins of this run already counted as passed.
+    std::set<std::uintptr_t> _passed;
+    std::string _player;
     double _totalGameSeconds = 0;
     std::size_t _boxesAliveMax = 0;
     std::optional<std::size_t> _objectsAfterFirstMinute;

@@ -32,7 +32,9 @@ void Simulation::AttachTo(Scene& scene) const {
     SceneObject& simulation = scene.AddRoot(SceneObject::CreateDetached("Simulation"));
     UiPlay* levelMode = FirstIn<UiPlay>(scene);
     if (_settings.Bot != nullptr) {
-        simulation.AddComponent<AutoPlayer>().SetRun(*controller, *_settings.Bot);
+        simulation.AddComponent<AutoPlayer>().SetRun(
+            *controller, *_settings.Bot,
+            _settings.Oracle ? AutoPlayer::Kind::Oracle : AutoPlayer::Kind::Bot);
         if (FirstIn<MenuController>(scene) != nullptr && _settings.AnswerMenus) {
             simulation.AddComponent<MenuDriver>().SetScene(scene, *_settings.Bot);
         }
@@ -41,6 +43,9 @@ void Simulation::AttachTo(Scene& scene) const {
         auto& statistics = simulation.AddComponent<RunStatistics>();
         statistics.SetRun(*controller, FirstIn<HitBar>(scene));
         statistics.SetOutput(_settings.FiguresFile, _settings.GameSeconds, _settings.Seed);
+        if (_settings.Bot != nullptr) {
+            statistics.SetPlayer(_settings.Oracle ? "oracle" : "bot");
+        }
         if (levelMode != nullptr) {
             statistics.SetLevelMode(*levelMode);
         }

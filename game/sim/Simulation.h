@@ -27,6 +27,8 @@ public:
         bool AnswerMenus = true;
         // The random numbers' seed, which the figures name so that the runs can be played again.
         std::uint32_t Seed = 0;
+        // The oracle plays in place of the bot.
+        bool Oracle = false;
     };
 
     explicit Simulation(Settings settings) : _settings(std::move(settings)) {}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "game/sim/MovementModel.h"
+#include "game/sim/Sighting.h"
+
+namespace mm::game {
+
+// Picks what to swipe now: it plays candidate plans (a veer of some length, perhaps a second one,
+// and a jump at some moment) through the movement model over the things it knows of, and keeps
+// the one that scores best: coins by the combo rule, the power coins above plain ones, a broken
+// combo, a hit and above all a trap's snap against it. Only the plan's first step is played;
+// the player plans again a few frames later.
+class SwipePlanner {
+public:
+    struct Settings {
+        // Game seconds each plan looks ahead.
+        float Horizon = 2.5f;
+        // Plans with a second veer after the first, and finer jump moments.
+        bool Thorough = false;
+    };
+
+    struct Situation {
+        MovementModel::State Mouse;
+        // The combo so far, for the points of every fifth coin.
+        int Combo = 0;
+        bool Invincible = false;
+        // The corridor's middle, to the right of the mouse.
+        float CorridorSide = 0;
+    };
+
+    struct Choice {
+        int Horizontal = 0;
+        // The jump to start now, if any.
+        MovementModel::Jump Jump = MovementModel::Jump::None;
+        float Value = 0;
+    };
+
+    // The mouse's body reaches this far ahead of and behind its position along the run, and this
+    // far to each side; a coin is taken within this distance of it.
+    static constexpr float Nose = 0.55f;
+    static constexpr float Rump = 0.3f;
+    static constexpr float BodyRadius = 0.165f;
+    static constexpr float BodyHeight = 0.33f;
+    static constexpr float CoinReach = 0.42f;
+    // How far from the corridor's middle the mouse can run before it meets a wall.
+    static constexpr float WallsAt = 0.75f;
+
+    static Choice Plan(const std::vector<Sighting>& things, const Situation& situation,
+                       const Settings& settings);
+
+private:
+    struct Steering {
+        int First = 0;
+        float FirstSeconds = 0;
+        int Second = 0;
+        float SecondSeconds = 0;
+    };
+    struct JumpAt {
+        MovementModel::Jump Jump = MovementModel::Jump::None;
+        float Seconds = 0;
+    };
+
+    static float Score(const std::vector<Sighting>& things, const Situation& situation,
+                       const Steering& steering, const JumpAt& jump, float horizon);
+};
+
+}  // namespace mm::game
