@@ -47,7 +47,8 @@ def play(exe, assets, arguments):
             command += ["--assets", assets]
         done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if done.returncode != 0 or not os.path.exists(stats):
-            return None, (done.stderr.strip().splitlines() or ["status %d" % done.returncode])[-1]
+            lines = [l for l in done.stderr.splitlines() if l.strip()] or ["status %d" % done.returncode]
+            return None, lines[0].strip()
         with open(stats) as f:
             return json.load(f), None
 
@@ -64,8 +65,9 @@ def whole_runs(pieces):
             whole["distance"] = piece["distance"]
             whole["end"] = piece["end"]
             whole["longestCombo"] = max(whole["longestCombo"], piece["longestCombo"])
-            for kind, count in piece["coins"].items():
-                whole["coins"][kind] = whole["coins"].get(kind, 0) + count
+            for field in ("coins", "coinsPassed"):
+                for kind, count in piece.get(field, {}).items():
+                    whole.setdefault(field, {})[kind] = whole[field].get(kind, 0) + count
         else:
             runs.append(json.loads(json.dumps(piece)))
     return runs
@@ -104,8 +106,8 @@ class Row:
         passed = sum(s[0] for s in self.sessions)
         extra = sum(s[1] for s in self.sessions)
         scores = [score for s in self.sessions for score in s[2][:3]]
-        coins = {k: sum(r["coins"].get(k, 0) for r in self.runs) / len(self.runs)
-                 for k in COIN_KINDS}
+        def per_run(field, kind):
+            return sum(r.get(field, {}).get(kind, 0) for r in self.runs) / len(self.runs)
         ends = {}
         for run in self.runs:
             ends[run["end"]] = ends.get(run["end"], 0) + 1
@@ -113,7 +115,8 @@ class Row:
                                           100.0 * passed / len(self.sessions), extra - passed),
                 "%g" % statistics.median(scores),
                 "%d" % max(r["longestCombo"] for r in self.runs),
-                " ".join("%s %.1f" % (COIN_SHORT[k], coins[k]) for k in COIN_KINDS),
+                " ".join("%s %.1f/%.1f" % (COIN_SHORT[k], per_run("coins", k),
+                                           per_run("coinsPassed", k)) for k in COIN_KINDS),
                 " ".join("%s %d" % (e, n) for e, n in sorted(ends.items())),
                 "%d" % len(self.runs)]
 
@@ -144,7 +147,7 @@ def measure(options):
 def print_table(rows, options, command):
     print("Measured with: %s\n" % command)
     header = ["stage", "level", "player", "sessions passed (+extra run)", "median run score",
-              "longest combo", "coins per run", "endings", "runs"]
+              "longest combo", "coins per run (taken/passed)", "endings", "runs"]
     lines = [header, ["---"] * len(header)]
     for stage in options.stages:
         for level in options.levels:
