@@ -102,7 +102,7 @@ class Row:
 
     def cells(self):
         if not self.sessions:
-            return ["n/a (%s)" % (self.failures[0] if self.failures else "no session")] + [""] * 5
+            return ["n/a (%s)" % (self.failures[0] if self.failures else "no session")] + [""] * 6
         passed = sum(s[0] for s in self.sessions)
         extra = sum(s[1] for s in self.sessions)
         scores = [score for s in self.sessions for score in s[2][:3]]
@@ -111,9 +111,12 @@ class Row:
         ends = {}
         for run in self.runs:
             ends[run["end"]] = ends.get(run["end"], 0) + 1
+        totals = sorted(sum(s[2][:3]) for s in self.sessions)
         return ["%d/%d %3.0f%% (+%d)" % (passed, len(self.sessions),
                                           100.0 * passed / len(self.sessions), extra - passed),
                 "%g" % statistics.median(scores),
+                "%g / %g / %g" % (totals[len(totals) // 10], statistics.median(totals),
+                                  totals[(9 * len(totals)) // 10]),
                 "%d" % max(r["longestCombo"] for r in self.runs),
                 " ".join("%s %.1f/%.1f" % (COIN_SHORT[k], per_run("coins", k),
                                            per_run("coinsPassed", k)) for k in COIN_KINDS),
@@ -147,6 +150,7 @@ def measure(options):
 def print_table(rows, options, command):
     print("Measured with: %s\n" % command)
     header = ["stage", "level", "player", "sessions passed (+extra run)", "median run score",
+              "session total p10 / p50 / p90",
               "longest combo", "coins per run (taken/passed)", "endings", "runs"]
     lines = [header, ["---"] * len(header)]
     for stage in options.stages:
@@ -189,7 +193,7 @@ def check(rows, options):
                 name, LEVELS - 1, 100 * rates[-1], 100 * LAST_LEVEL_PASS[0],
                 100 * LAST_LEVEL_PASS[1]))
         for before, after, level in zip(rates, rates[1:], options.levels[1:]):
-            if after > before - options.step:
+            if after >= before - options.step:
                 complaints.append("%s level %d: %.0f%%, not below level %d's %.0f%%" % (
                     name, level, 100 * after, level - 1, 100 * before))
     row = rows.get(("bot", "highscore"))
@@ -214,10 +218,11 @@ def main():
     parser.add_argument("--highscore-seconds", type=int, default=900,
                         help="game time per Highscore process; 0 plays none")
     parser.add_argument("--jobs", type=int, default=6, help="processes at once (at most 6)")
+    parser.add_argument("--json", help="also write every session and run to this file")
     parser.add_argument("--check", action="store_true",
                         help="exit 1 unless the bot's curve meets the goals")
     parser.add_argument("--step", type=float, default=0.0,
-                        help="with --check, how much each level's pass rate must fall at least")
+                        help="with --check, how much more than nothing each level's pass rate must fall")
     options = parser.parse_args()
     options.players = options.players.split(",")
     options.stages = numbers(options.stages)
@@ -229,6 +234,11 @@ def main():
     command = " ".join(shlex.quote(a) for a in [sys.argv[0]] + sys.argv[1:])
     rows = measure(options)
     print_table(rows, options, command)
+    if options.json:
+        with open(options.json, "w") as f:
+            json.dump({"command": command,
+                       "rows": [{"key": list(key), "sessions": row.sessions, "runs": row.runs,
+                                 "failures": row.failures} for key, row in rows.items()]}, f)
     if options.check:
         complaints = check(rows, options)
         for complaint in complaints:

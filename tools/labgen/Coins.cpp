@@ -16,7 +16,7 @@ namespace {
 using Parts = TemplateParts;
 
 constexpr const char* Folder = "Models/Coins";
-constexpr float TriggerRadius = 0.28f;
+constexpr float TriggerRadius = 0.5f;
 // Coin groups lie at this height, where the running mouse picks them up.
 constexpr float GroupHeight = 0.35f;
 constexpr float GroupSpacing = 0.36f;
