@@ -61,9 +61,9 @@ std::vector<Leg> DoubleCross() {
 }
 
 // What a box's slotted containers hold: obstacles and coins as the layout says, or coins only
-// on the legs across the axis. Coin-only legs let a combo run on: they are what makes the
+// but in the middle of the box. Coin-only legs let a combo run on: they are what makes the
 // crossing boxes of the later levels score more than the straight ones of the first.
-enum class Filling { Layout, CoinJogs };
+enum class Filling { Layout, CoinsButMiddle };
 
 struct BoxShape {
     std::string Name;
@@ -78,15 +78,15 @@ std::vector<BoxShape> Boxes() {
         {"Forrest_00_2", Straight(), true},
         {"Forrest_0a_1", Bump(), true},
         {"Forrest_0a_2", BoxLayout::Mirrored(Bump()), true},
-        {"Forrest_1a_1", Cross(), true, Filling::CoinJogs},
-        {"Forrest_1a_2", BoxLayout::Mirrored(Cross()), true, Filling::CoinJogs},
-        {"Forrest_2a_1", DoubleCross(), true, Filling::CoinJogs},
-        {"Forrest_2a_2", BoxLayout::Mirrored(DoubleCross()), true, Filling::CoinJogs},
+        {"Forrest_1a_1", Cross(), true, Filling::CoinsButMiddle},
+        {"Forrest_1a_2", BoxLayout::Mirrored(Cross()), true, Filling::CoinsButMiddle},
+        {"Forrest_2a_1", DoubleCross(), true, Filling::CoinsButMiddle},
+        {"Forrest_2a_2", BoxLayout::Mirrored(DoubleCross()), true, Filling::CoinsButMiddle},
         {"Box_0", Straight(), false},
-        {"Box_1a_1", Bump(), false, Filling::CoinJogs},
-        {"Box_1a_2", BoxLayout::Mirrored(Bump()), false, Filling::CoinJogs},
-        {"Box_1b", Cross(), false, Filling::CoinJogs},
-        {"Box_1c", BoxLayout::Mirrored(DoubleCross()), false, Filling::CoinJogs},
+        {"Box_1a_1", Bump(), false, Filling::CoinsButMiddle},
+        {"Box_1a_2", BoxLayout::Mirrored(Bump()), false, Filling::CoinsButMiddle},
+        {"Box_1b", Cross(), false, Filling::CoinsButMiddle},
+        {"Box_1c", BoxLayout::Mirrored(DoubleCross()), false, Filling::CoinsButMiddle},
     };
 }
 
@@ -115,15 +115,33 @@ Json KinematicBody() {
 }
 
 // Each container reports to itself: its own body keeps its trigger out of the box's.
-const char* ContainerType(const BoxLayout::Container& container, Filling fill) {
+bool Across(const BoxLayout::Container& container) {
+    return std::abs(std::abs(container.Yaw) - 90.0f) < 1.0f;
+}
+
+// With coin-only legs, only the slotted stretches along the axis nearest the box's middle keep
+// the layout's obstacles: one place per box where a combo meets them.
+float ObstacleReach(const BoxLayout& layout) {
+    float nearest = LabyrinthBoxes::BoxLength;
+    for (const BoxLayout::Container& container : layout.Containers()) {
+        if (container.Slotted && !Across(container)) {
+            nearest = std::min(nearest, std::abs(container.Centre.z));
+        }
+    }
+    return nearest + 0.5f;
+}
+
+const char* ContainerType(const BoxLayout::Container& container, Filling fill, float reach) {
     if (!container.Slotted) {
         return "None";
     }
-    const bool across = std::abs(std::abs(container.Yaw) - 90.0f) < 1.0f;
-    return fill == Filling::CoinJogs && across ? "CoinOnly" : "AllPathObjects";
+    if (fill == Filling::Layout || (!Across(container) && std::abs(container.Centre.z) < reach)) {
+        return "AllPathObjects";
+    }
+    return "CoinOnly";
 }
 
-Json ContainerObject(const BoxLayout::Container& container, Filling fill) {
+Json ContainerObject(const BoxLayout::Container& container, const char* type) {
     return {{"name", container.Name},
             {"transform", Transform(container.Centre, container.Yaw, {1, 1, container.Length})},
             {"components",
@@ -135,7 +153,7 @@ Json ContainerObject(const BoxLayout::Container& container, Filling fill) {
                {"center", ToJson(Vector3(0, Height * 0.5f, 0))},
                {"size", ToJson(Vector3(BoxLayout::CorridorWidth, Height, 1))}},
               {{"type", "Container"},
-               {"containerType", ContainerType(container, fill)}}}}};
+               {"containerType", type}}}}};
 }
 
 Json WallColliders(const BoxLayout& layout) {
@@ -409,8 +427,9 @@ Json FloorCollider(const BoxLayout& layout) {
 
 Json Containers(const BoxLayout& layout, Filling fill) {
     Json containers = Json::array();
+    const float reach = ObstacleReach(layout);
     for (const BoxLayout::Container& container : layout.Containers()) {
-        containers.push_back(ContainerObject(container, fill));
+        containers.push_back(ContainerObject(container, ContainerType(container, fill, reach)));
     }
     return {{"name", "Containers"}, {"children", containers}};
 }
