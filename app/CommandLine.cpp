@@ -195,8 +195,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--seed", {true, [](Options& o, const std::string& v) { o.Seed = ParseSeed(v); }}},
         {"--lang", {true, [](Options& o, const std::string& v) { o.Language = ParseLanguage(v); }}},
         {"--dev", {false, [](Options& o, const std::string&) { o.Development = true; }}},
-        {"--unlock-levels",
-         {false, [](Options& o, const std::string&) { o.UnlockLevels = true; }}},
+        {"--unlock-levels", {false, [](Options& o, const std::string&) { o.UnlockLevels = true; }}},
     };
     return flags;
 }

@@ -165,8 +165,9 @@ void WriteGroups(const ContentWriter& writer) {
     const float y = GroupHeight;
     const std::string folder = "Models/PathObjects";
     // A line of five, the length of a combo's bonus: the group every milestone draws.
-    writer.Template(folder, Group("CoinCombo2_3", "CoinCombo2",
-                                  {{0, y, 2 * s}, {0, y, s}, {0, y, 0}, {0, y, -s}, {0, y, -2 * s}}));
+    writer.Template(folder,
+                    Group("CoinCombo2_3", "CoinCombo2",
+                          {{0, y, 2 * s}, {0, y, s}, {0, y, 0}, {0, y, -s}, {0, y, -2 * s}}));
     writer.Template(folder,
                     Group("CoinCombo1_3", "CoinCombo1", {{0, y, s}, {0, y, 0}, {0, y, -s}}));
     // An arc over a jump.

@@ -152,8 +152,7 @@ Json ContainerObject(const BoxLayout::Container& container, const char* type) {
                {"collisionMask", TemplateParts::MouseGroup},
                {"center", ToJson(Vector3(0, Height * 0.5f, 0))},
                {"size", ToJson(Vector3(BoxLayout::CorridorWidth, Height, 1))}},
-              {{"type", "Container"},
-               {"containerType", type}}}}};
+              {{"type", "Container"}, {"containerType", type}}}}};
 }
 
 Json WallColliders(const BoxLayout& layout) {
