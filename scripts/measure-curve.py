@@ -27,6 +27,8 @@ COIN_SHORT = {"Cheese": "ch", "MultiplierCoin": "mu", "InvincibleCoin": "in", "S
 FIRST_LEVEL_PASS = 0.9
 LAST_LEVEL_PASS = (0.2, 0.5)
 HIGHSCORE_MEDIAN_SECONDS = (60, 300)
+# The oracle shows that a level can be passed: in most of its sessions.
+ORACLE_PASS = 0.5
 
 
 def numbers(text):
@@ -176,7 +178,8 @@ def print_table(rows, options, command):
 
 
 def check(rows, options):
-    """The curve's goals for the bot; the complaints, empty when all hold."""
+    """The curve's goals (the bot's, and the oracle's when it played); the complaints, empty when
+    all hold."""
     complaints = []
     for stage in options.stages:
         rates = [rows[("bot", stage, level)].pass_rate() for level in options.levels]
@@ -196,6 +199,12 @@ def check(rows, options):
             if after >= before - options.step:
                 complaints.append("%s level %d: %.0f%%, not below level %d's %.0f%%" % (
                     name, level, 100 * after, level - 1, 100 * before))
+    for stage in options.stages if "oracle" in options.players else []:
+        for level in options.levels:
+            rate = rows[("oracle", stage, level)].pass_rate()
+            if rate is None or rate < ORACLE_PASS:
+                complaints.append("%s level %d: the oracle passes %s of its sessions" % (
+                    STAGES[stage], level, "none" if rate is None else "%.0f%%" % (100 * rate)))
     row = rows.get(("bot", "highscore"))
     if row and row.runs:
         median = statistics.median(r["gameSeconds"] for r in row.runs)
