@@ -16,6 +16,7 @@ namespace {
 using Parts = TemplateParts;
 
 constexpr const char* Folder = "Models/Coins";
+// Wider than the coin, so that a runner following a line takes it without threading each coin.
 constexpr float TriggerRadius = 0.5f;
 // Coin groups lie at this height, where the running mouse picks them up.
 constexpr float GroupHeight = 0.35f;

@@ -114,7 +114,6 @@ Json KinematicBody() {
     return {{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}};
 }
 
-// Each container reports to itself: its own body keeps its trigger out of the box's.
 bool Across(const BoxLayout::Container& container) {
     return std::abs(std::abs(container.Yaw) - 90.0f) < 1.0f;
 }
@@ -141,6 +140,7 @@ const char* ContainerType(const BoxLayout::Container& container, Filling fill, f
     return "CoinOnly";
 }
 
+// Each container reports to itself: its own body keeps its trigger out of the box's.
 Json ContainerObject(const BoxLayout::Container& container, const char* type) {
     return {{"name", container.Name},
             {"transform", Transform(container.Centre, container.Yaw, {1, 1, container.Length})},
