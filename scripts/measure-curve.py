@@ -221,7 +221,9 @@ def main():
     parser.add_argument("--players", default="bot,oracle", help="bot, oracle or both")
     parser.add_argument("--stages", default="0-1", help="stage numbers, e.g. 0-1")
     parser.add_argument("--levels", default="0-8", help="level numbers, e.g. 0-8 or 0,3")
-    parser.add_argument("--seeds", default="1-6", help="one process per seed and level")
+    parser.add_argument("--seeds", default="1-6",
+                        help="one process per seed and level; it plays sessions until its first"
+                        " pass, after which the level mode leaves for the levels menu")
     parser.add_argument("--game-seconds", type=int, default=600,
                         help="game time per level process (a session takes 100-150 s)")
     parser.add_argument("--highscore-seconds", type=int, default=900,
