@@ -1,9 +1,8 @@
 #include "game/sim/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/input/Screen.h"
-#include "engine/input/ScriptedInputBackend.h"
 #include "engine/loop/Time.h"
 #include "game/run/Player.h"
 #include "game/run/RunController.h"
@@ -12,39 +11,27 @@ namespace mm::game {
 
 namespace {
 
-// A finger must move more than 0.55 (sideways) or 0.66 (up) of 36 pixels a frame for the swipe
-// area to see a pulse, whatever the screen.
-constexpr float SideStep = 24.0f;
-constexpr float UpStep = 30.0f;
-// While veering, every so many frames the finger moves up instead, to keep a jump going: a
-// pulse outlasts the frames between.
-constexpr int UpEvery = 4;
-// Where a finger goes down, as parts of the screen, and how near the edges it may go.
-constexpr float GripLow = 0.15f;
-constexpr float GripSide = 0.15f;
-constexpr float EdgeMargin = 0.02f;
-// Frames between two plans: a player thinks in moments, the oracle more often.
-constexpr int BotPlanEvery = 6;
-constexpr int OraclePlanEvery = 3;
+// The sine of the body's angle to the stretch beyond which it is being led round a corner.
+constexpr float Cornering = 0.35f;
+constexpr double HalfFrame = 1.0 / 120.0;
 
 }  // namespace
 
 void AutoPlayer::SetRun(RunController& controller, ScriptedInputBackend& input, Kind kind) {
     _controller = controller;
-    _input = &input;
+    _finger.emplace(input);
     _kind = kind;
 }
 
-SwipePlanner::Settings AutoPlayer::PlannerSettings(Kind kind) {
-    return kind == Kind::Bot ? SwipePlanner::Settings{2.5f, false}
-                             : SwipePlanner::Settings{3.5f, true};
+AutoPlayer::Style AutoPlayer::StyleOf(Kind kind) {
+    // A player thinks in moments; the oracle plans more often.
+    return kind == Kind::Bot ? Style{{2.5f, false}, 10.0f, 6, true}
+                             : Style{{3.5f, true}, 40.0f, 3, false};
 }
 
 void AutoPlayer::Update() {
     const std::optional<Lookout::View> view =
-        _controller
-            ? Lookout::Look(*_controller, _kind == Kind::Bot ? BotSight : OracleSight, _floor)
-            : std::nullopt;
+        _controller ? Lookout::Look(*_controller, StyleOf(_kind).Sight, _floor) : std::nullopt;
     if (!view) {
         // A finger held on past the run's end would lie on the menus that follow.
         stop();
@@ -56,89 +43,61 @@ void AutoPlayer::Update() {
     if (_jump.Jumping == MovementModel::Jump::None) {
         _floor = _controller->GetPlayer().GetTransform().Position().y;
     }
+    // What comes into sight is seen at once, and known a reaction time later.
+    const Style style = StyleOf(_kind);
+    const std::vector<Sighting> known =
+        style.Delayed ? _delay.Known(view->Things, now) : view->Things;
     if (--_framesToPlan <= 0) {
-        _framesToPlan = _kind == Kind::Bot ? BotPlanEvery : OraclePlanEvery;
-        plan(*view, now);
+        _framesToPlan = style.PlanEvery;
+        plan(*view, known, now);
     }
-    play(now);
+    if (_plannedJump.Jump != MovementModel::Jump::None && now >= _plannedJumpAt - HalfFrame) {
+        if (MovementModel::CanJump(_jump)) {
+            startJump(_plannedJump.Jump, view->Mouse.Speed, now);
+        }
+        _plannedJump = {};
+    }
+    _finger->Play(_horizontal, now);
 }
 
-void AutoPlayer::plan(const Lookout::View& view, double now) {
+void AutoPlayer::plan(const Lookout::View& view, const std::vector<Sighting>& known, double now) {
     SwipePlanner::Situation situation;
     situation.Mouse = view.Mouse;
+    situation.Cornering = std::abs(view.Mouse.Heading) > Cornering;
+    if (situation.Cornering) {
+        // The wall turns the mouse into the stretch.
+        situation.Mouse.Heading = 0;
+    }
     situation.Mouse.Jumping = _jump.Jumping;
     situation.Mouse.JumpClock = _jump.JumpClock;
     situation.Combo = _controller->Combo().Count();
     situation.Invincible = _controller->GetPlayer().IsInvincible();
     situation.CorridorSide = view.CorridorSide;
-    const std::vector<Sighting> known =
-        _kind == Kind::Bot ? _delay.Known(view.Things, now) : view.Things;
-    const SwipePlanner::Choice choice =
-        SwipePlanner::Plan(known, situation, PlannerSettings(_kind));
-    _horizontal = choice.Horizontal;
-    if (choice.Jump != MovementModel::Jump::None && MovementModel::CanJump(_jump)) {
-        startJump(choice.Jump, view.Mouse.Speed, now);
+    if (_plannedJump.Jump != MovementModel::Jump::None) {
+        situation.Planned = {_plannedJump.Jump,
+                             static_cast<float>(std::max(0.0, _plannedJumpAt - now))};
     }
+    const SwipePlanner::Choice choice =
+        SwipePlanner::Plan(known, situation, StyleOf(_kind).Planner);
+    _horizontal = choice.Horizontal;
+    _plannedJump = choice.Jump;
+    _plannedJumpAt = now + choice.Jump.Seconds;
 }
 
 void AutoPlayer::startJump(MovementModel::Jump jump, float speed, double now) {
     MovementModel::StartJump(_jump, jump);
-    _upPending = true;
-    _holdUpUntil =
-        jump == MovementModel::Jump::Full ? now + MovementModel::FullJumpHold(speed) : now;
-}
-
-void AutoPlayer::play(double now) {
-    const bool up =
-        _upPending || (now < _holdUpUntil && (_horizontal == 0 || _framesSinceUp >= UpEvery));
-    const Vector2 step =
-        up ? Vector2{0, UpStep} : Vector2{static_cast<float>(_horizontal) * SideStep, 0};
-    if (step.x == 0 && step.y == 0) {
-        return;
-    }
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
-    if (!_fingerDown) {
-        // The swipe starts where the finger goes down: it moves from the next frame on.
-        const float x = _horizontal > 0   ? width * GripSide
-                        : _horizontal < 0 ? width * (1 - GripSide)
-                                          : width * 0.5f;
-        touch(InputEvent::Kind::PointerDown, {x, height * GripLow});
-        _fingerDown = true;
-        return;
-    }
-    const Vector2 next = _finger + step;
-    if (next.x < width * EdgeMargin || next.x > width * (1 - EdgeMargin) ||
-        next.y > height * (1 - EdgeMargin)) {
-        lift();
-        return;
-    }
-    touch(InputEvent::Kind::PointerMove, next);
-    _framesSinceUp = up ? 0 : _framesSinceUp + 1;
-    _upPending = false;
-}
-
-void AutoPlayer::touch(InputEvent::Kind kind, Vector2 at) {
-    _finger = at;
-    // Seen in the next frame; never before an event already sent.
-    _lastEventAt = std::max(Time::RealtimeSinceStartupAsDouble(), _lastEventAt);
-    _input->Add(_lastEventAt, InputEvent::Pointer(kind, 0, at));
-}
-
-void AutoPlayer::lift() {
-    if (_fingerDown) {
-        touch(InputEvent::Kind::PointerUp, _finger);
-        _fingerDown = false;
-    }
+    _finger->Jump(jump == MovementModel::Jump::Full ? now + MovementModel::FullJumpHold(speed)
+                                                    : now);
 }
 
 void AutoPlayer::stop() {
-    lift();
+    if (_finger) {
+        _finger->Lift();
+    }
     _delay.Forget();
     _jump = {};
     _horizontal = 0;
-    _upPending = false;
-    _holdUpUntil = 0;
+    _plannedJump = {};
     _framesToPlan = 0;
 }
 

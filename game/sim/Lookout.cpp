@@ -25,10 +25,11 @@ namespace {
 
 // A container whose axis is this close to the heading (the cosine) lies in the stretch.
 constexpr float InLine = 0.9f;
-// Containers of one stretch follow one another this closely, and their middles this close to
-// one line.
-constexpr float NextContainer = 2.0f;
+// Containers of one stretch follow one another this closely (their middles about a container's
+// length apart), and their middles this close to one line.
+constexpr float NextContainer = 7.0f;
 constexpr float SameLine = 0.3f;
+constexpr float HalfCorridor = 1.0f;
 // The mouse's own container may lie this far behind it.
 constexpr float Behind = 2.0f;
 constexpr float CoinRadius = 0.28f;
@@ -108,9 +109,9 @@ std::vector<const Container*> Lookout::stretch(const RunController& run, const F
     }
     std::sort(inLine.begin(), inLine.end(),
               [](const InLineContainer& a, const InLineContainer& b) { return a.Ahead < b.Ahead; });
-    // The mouse's own: the nearest one beside it, behind or at most one container ahead.
+    // The mouse's own, or the one just behind it.
     const auto own = std::find_if(inLine.begin(), inLine.end(), [](const InLineContainer& c) {
-        return c.Ahead > -Behind && c.Ahead < NextContainer && std::abs(c.Side) < 1.0f;
+        return std::abs(c.Ahead) < NextContainer && std::abs(c.Side) < HalfCorridor;
     });
     std::vector<const Container*> stretch;
     if (own == inLine.end()) {
@@ -155,7 +156,9 @@ void Lookout::addObstacles(const Container& container, const Frame& frame,
         const bool trap = dynamic_cast<MouseTrap*>(obstacle) != nullptr;
         for (const Collider* collider :
              obstacle->GetSceneObject().GetComponentsInChildren<Collider>()) {
-            if (collider->IsTrigger() != trap) {
+            // A coin on top of an obstacle has a trigger of its own.
+            if (collider->IsTrigger() != trap ||
+                collider->GetSceneObject().GetComponent<CoinBehavior>() != nullptr) {
                 continue;
             }
             const Bounds bounds = collider->Bounds();

@@ -61,6 +61,8 @@ TEST_F(CommandLineTest, ABadValueOfAnyOptionPrintsTheUsageWithTheReasonAndEndsWi
          "--level: the stage \"Cardboard\" has no level 99 (it has 0 to 8)"},
         {"--milestone Z9", "--milestone: there is no milestone \"Z9\" (there are F0,"},
         {"--stats-json /nowhere/stats.json", "--stats-json: the folder \"/nowhere\" is not there"},
+        {"--autoplay=genius", "--autoplay takes bot or oracle (--autoplay=oracle), not \"genius\""},
+        {"--headless=yes", "unknown option \"--headless=yes\""},
         {"--assets /nowhere", "--assets: \"/nowhere\" is not a folder"},
         {"--scene Play --level 0:3",
          "--level: level 0:3 is not unlocked in the save file of the data directory"},

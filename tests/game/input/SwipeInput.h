@@ -22,6 +22,8 @@ public:
     }
 
     HeadlessRunner& Runner() { return _runner; }
+    // For a player that queues its own touches.
+    ScriptedInputBackend& Backend() { return *_backend; }
 
     void Down(float x, float y, int finger = 0) {
         Pointer(InputEvent::Kind::PointerDown, finger, {x, y});
