@@ -195,6 +195,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--seed", {true, [](Options& o, const std::string& v) { o.Seed = ParseSeed(v); }}},
         {"--lang", {true, [](Options& o, const std::string& v) { o.Language = ParseLanguage(v); }}},
         {"--dev", {false, [](Options& o, const std::string&) { o.Development = true; }}},
+        {"--unlock-levels", {false, [](Options& o, const std::string&) { o.UnlockLevels = true; }}},
     };
     return flags;
 }
@@ -273,6 +274,8 @@ std::string Usage(const std::vector<std::string>& scenes) {
            "                        the one of LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
            "  --dev                 a development build: no adverts, rewards without one, every\n"
            "                        start a first run\n"
+           "  --unlock-levels       unlock every level in the save file first, so that Play\n"
+           "                        can play any (--level)\n"
            "  --help                show this text\n";
 }
 

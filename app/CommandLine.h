@@ -58,6 +58,8 @@ struct Options {
     std::optional<std::uint32_t> Seed;
     // A development build: no adverts, rewards without one, every start a first run.
     bool Development = false;
+    // Unlock every level of the level story in the save file first, so that Play can play any.
+    bool UnlockLevels = false;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument with a message

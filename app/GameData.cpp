@@ -68,6 +68,9 @@ void GameData::startModels(const Options& options, GameSetup& setup) {
         game::PrivacySettings::VendorListHostKey, game::PrivacySettings::VendorListHostDefault));
     game::ErrorReporting::Initialize();
     game::ApplicationModel::Initialize();
+    if (options.UnlockLevels) {
+        UnlockEveryLevel();
+    }
     ChoosePlayedLevel(options);
     if (content) {
         game::DefaultBuilders::CheckEveryStage(*game::ApplicationModel::StoryPreset());
@@ -101,6 +104,16 @@ void GameData::ChoosePlayedLevel(const Options& options) {
                                     " is not unlocked in the save file of the data directory");
     }
     game::ApplicationModel::SetCurrentLevel(stages[stage]->Levels()[level]);
+}
+
+// Unlocks level after level from the last one unlocked until the story has no more.
+void GameData::UnlockEveryLevel() {
+    for (;;) {
+        const auto stages = game::ApplicationModel::UserData().Stages();
+        if (!game::ApplicationModel::UnlockNextLevel(*stages.back()->Levels().back())) {
+            return;
+        }
+    }
 }
 
 // The ad layer's host with the house adverts' screen, kept across scenes. The advert objects and

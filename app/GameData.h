@@ -38,6 +38,7 @@ public:
 
 private:
     static void ChoosePlayedLevel(const Options& options);
+    static void UnlockEveryLevel();
     static void PlaceAdHost(GameSetup& setup);
     void startModels(const Options& options, GameSetup& setup);
 

@@ -91,6 +91,7 @@ nlohmann::json ToJson(const RunStatistics::Run& run) {
             {"coinsPassed", run.CoinsPassed},
             {"longestCombo", run.LongestCombo},
             {"distance", run.Distance},
+            {"startDistance", run.StartDistance},
             {"milestone", run.Milestone},
             {"gameSeconds", run.GameSeconds}};
 }
@@ -159,6 +160,7 @@ void RunStatistics::Update() {
     if (running) {
         if (_current.GameSeconds == 0 && !_current.End.empty()) {
             beginRun();
+            _current.StartDistance = _controller->Progress().RunDistance();
         }
         _current.GameSeconds += static_cast<float>(step);
         _current.LongestCombo = std::max(_current.LongestCombo, _controller->Combo().Count());

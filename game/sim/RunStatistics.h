@@ -39,6 +39,8 @@ public:
         std::map<std::string, int> CoinsPassed;
         int LongestCombo = 0;
         float Distance = 0;
+        // Where the run was when this piece began: above 0 for a run continued after its end.
+        float StartDistance = 0;
         std::string Milestone;
         float GameSeconds = 0;
     };

@@ -166,8 +166,11 @@ private:
 // game ends with status 1 and says which file and which field, in the console and the log file.
 TEST_F(StartAndStopTest, ADamagedTemplateEndsTheGameNamingTheFileAndTheField) {
     const std::string cheese = Read(std::filesystem::path(MM_ASSETS) / "Models/Coins/Cheese.json");
+    // The trigger's radius is the template's only "radius".
+    const std::string field = "\"radius\": ";
+    const std::size_t radius = cheese.find(field) + field.size();
     std::string badRadius = cheese;
-    badRadius.replace(badRadius.find("0.28"), 4, "\"big\"");
+    badRadius.replace(radius, cheese.find_first_of(",}", radius) - radius, "\"big\"");
     const struct {
         std::string content;
         std::string message;

@@ -22,7 +22,8 @@ class BoxLayout {
 public:
     static constexpr float CorridorWidth = 2.0f;
     static constexpr float WallThickness = 0.3f;
-    // Three slots of this depth take every obstacle and coin group of both stages.
+    // Two slots of this depth take every obstacle and coin group of both stages: the milestones'
+    // layouts place two path objects in a container.
     static constexpr float MinSlottedLength = 4.35f;
     static constexpr float MaxContainerLength = 7.0f;
 

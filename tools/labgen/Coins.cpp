@@ -16,10 +16,11 @@ namespace {
 using Parts = TemplateParts;
 
 constexpr const char* Folder = "Models/Coins";
-constexpr float TriggerRadius = 0.28f;
+// Wider than the coin, so that a runner following a line takes it without threading each coin.
+constexpr float TriggerRadius = 0.5f;
 // Coin groups lie at this height, where the running mouse picks them up.
 constexpr float GroupHeight = 0.35f;
-constexpr float GroupSpacing = 0.43f;
+constexpr float GroupSpacing = 0.36f;
 
 const Color Cheese{1.0f, 0.8f, 0.22f};
 const Color White{1, 1, 1};
@@ -164,8 +165,10 @@ void WriteGroups(const ContentWriter& writer) {
     const float s = GroupSpacing;
     const float y = GroupHeight;
     const std::string folder = "Models/PathObjects";
+    // A line of five, the length of a combo's bonus: the group every milestone draws.
     writer.Template(folder,
-                    Group("CoinCombo2_3", "CoinCombo2", {{0, y, s}, {0, y, 0}, {0, y, -s}}));
+                    Group("CoinCombo2_3", "CoinCombo2",
+                          {{0, y, 2 * s}, {0, y, s}, {0, y, 0}, {0, y, -s}, {0, y, -2 * s}}));
     writer.Template(folder,
                     Group("CoinCombo1_3", "CoinCombo1", {{0, y, s}, {0, y, 0}, {0, y, -s}}));
     // An arc over a jump.

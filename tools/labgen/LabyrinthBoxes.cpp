@@ -60,10 +60,16 @@ std::vector<Leg> DoubleCross() {
             {Heading::South, along},  {Heading::West, Jog},    {Heading::South, end}};
 }
 
+// What a box's slotted containers hold: obstacles and coins as the layout says, or coins only
+// but in the middle of the box. Coin-only legs let a combo run on: they are what makes the
+// crossing boxes of the later levels score more than the straight ones of the first.
+enum class Filling { Layout, CoinsButMiddle };
+
 struct BoxShape {
     std::string Name;
     std::vector<Leg> Legs;
     bool Forest;
+    Filling Fill = Filling::Layout;
 };
 
 std::vector<BoxShape> Boxes() {
@@ -72,15 +78,15 @@ std::vector<BoxShape> Boxes() {
         {"Forrest_00_2", Straight(), true},
         {"Forrest_0a_1", Bump(), true},
         {"Forrest_0a_2", BoxLayout::Mirrored(Bump()), true},
-        {"Forrest_1a_1", Cross(), true},
-        {"Forrest_1a_2", BoxLayout::Mirrored(Cross()), true},
-        {"Forrest_2a_1", DoubleCross(), true},
-        {"Forrest_2a_2", BoxLayout::Mirrored(DoubleCross()), true},
+        {"Forrest_1a_1", Cross(), true, Filling::CoinsButMiddle},
+        {"Forrest_1a_2", BoxLayout::Mirrored(Cross()), true, Filling::CoinsButMiddle},
+        {"Forrest_2a_1", DoubleCross(), true, Filling::CoinsButMiddle},
+        {"Forrest_2a_2", BoxLayout::Mirrored(DoubleCross()), true, Filling::CoinsButMiddle},
         {"Box_0", Straight(), false},
-        {"Box_1a_1", Bump(), false},
-        {"Box_1a_2", BoxLayout::Mirrored(Bump()), false},
-        {"Box_1b", Cross(), false},
-        {"Box_1c", BoxLayout::Mirrored(DoubleCross()), false},
+        {"Box_1a_1", Bump(), false, Filling::CoinsButMiddle},
+        {"Box_1a_2", BoxLayout::Mirrored(Bump()), false, Filling::CoinsButMiddle},
+        {"Box_1b", Cross(), false, Filling::CoinsButMiddle},
+        {"Box_1c", BoxLayout::Mirrored(DoubleCross()), false, Filling::CoinsButMiddle},
     };
 }
 
@@ -108,8 +114,34 @@ Json KinematicBody() {
     return {{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}};
 }
 
+bool Across(const BoxLayout::Container& container) {
+    return std::abs(std::abs(container.Yaw) - 90.0f) < 1.0f;
+}
+
+// With coin-only legs, only the slotted stretches along the axis nearest the box's middle keep
+// the layout's obstacles: one place per box where a combo meets them.
+float ObstacleReach(const BoxLayout& layout) {
+    float nearest = LabyrinthBoxes::BoxLength;
+    for (const BoxLayout::Container& container : layout.Containers()) {
+        if (container.Slotted && !Across(container)) {
+            nearest = std::min(nearest, std::abs(container.Centre.z));
+        }
+    }
+    return nearest + 0.5f;
+}
+
+const char* ContainerType(const BoxLayout::Container& container, Filling fill, float reach) {
+    if (!container.Slotted) {
+        return "None";
+    }
+    if (fill == Filling::Layout || (!Across(container) && std::abs(container.Centre.z) < reach)) {
+        return "AllPathObjects";
+    }
+    return "CoinOnly";
+}
+
 // Each container reports to itself: its own body keeps its trigger out of the box's.
-Json ContainerObject(const BoxLayout::Container& container) {
+Json ContainerObject(const BoxLayout::Container& container, const char* type) {
     return {{"name", container.Name},
             {"transform", Transform(container.Centre, container.Yaw, {1, 1, container.Length})},
             {"components",
@@ -120,8 +152,7 @@ Json ContainerObject(const BoxLayout::Container& container) {
                {"collisionMask", TemplateParts::MouseGroup},
                {"center", ToJson(Vector3(0, Height * 0.5f, 0))},
                {"size", ToJson(Vector3(BoxLayout::CorridorWidth, Height, 1))}},
-              {{"type", "Container"},
-               {"containerType", container.Slotted ? "AllPathObjects" : "None"}}}}};
+              {{"type", "Container"}, {"containerType", type}}}}};
 }
 
 Json WallColliders(const BoxLayout& layout) {
@@ -393,10 +424,11 @@ Json FloorCollider(const BoxLayout& layout) {
                {"size", ToJson(Vector3(width, 0.5f, layout.Length()))}}}}};
 }
 
-Json Containers(const BoxLayout& layout) {
+Json Containers(const BoxLayout& layout, Filling fill) {
     Json containers = Json::array();
+    const float reach = ObstacleReach(layout);
     for (const BoxLayout::Container& container : layout.Containers()) {
-        containers.push_back(ContainerObject(container));
+        containers.push_back(ContainerObject(container, ContainerType(container, fill, reach)));
     }
     return {{"name", "Containers"}, {"children", containers}};
 }
@@ -453,7 +485,7 @@ Json BoxTemplate(const BoxShape& shape, const BoxLayout& layout, const ContentWr
               Rendered(writer.Mesh(shape.Name + "_Trees", Trees(layout, seed)), "ForrestHedge")}});
     }
     children.push_back(FloorCollider(layout));
-    children.push_back(Containers(layout));
+    children.push_back(Containers(layout, shape.Fill));
     children.push_back(Waypoints(layout));
     return {{"name", shape.Name}, {"components", components}, {"children", children}};
 }

@@ -76,17 +76,27 @@ float Unit() {
     return container.GetComponent<game::Container>()->LocalLengthOnZ();
 }
 
-// Each container holds what the layout gives it: o + b in every container that takes path
-// objects, o extended obstacles each with its coin and b groups.
+// Each container holds what the layout gives it: o extended obstacles each with its coin and b
+// groups in a container that takes all path objects, o + b groups in a coin-only one, nothing in
+// the rest.
 void ExpectFilledByLayout(const game::LabyrinthBox& box, const game::ContainerProperties& layout,
                           int boxIndex) {
+    using Type = game::Container::ContainerType;
     for (const Ref<game::Container>& container : box.Containers()) {
-        const bool fills = container->Type == game::Container::ContainerType::AllPathObjects;
         const auto obstacles = container->GetPathObjects<game::Obstacle>();
-        const std::size_t all = container->GetPathObjects().size();
-        ASSERT_EQ(obstacles.size(), fills ? static_cast<std::size_t>(layout.Obstacles()) : 0u)
+        const std::size_t groups = container->GetPathObjects().size() - obstacles.size();
+        const auto total = static_cast<std::size_t>(layout.Obstacles() + layout.Bonuses());
+        std::size_t expectedObstacles = 0;
+        std::size_t expectedGroups = 0;
+        if (container->Type == Type::AllPathObjects) {
+            expectedObstacles = static_cast<std::size_t>(layout.Obstacles());
+            expectedGroups = static_cast<std::size_t>(layout.Bonuses());
+        } else if (container->Type == Type::CoinOnly) {
+            expectedGroups = total;
+        }
+        ASSERT_EQ(obstacles.size(), expectedObstacles)
             << "box " << boxIndex << " " << container->GetSceneObject().Name();
-        ASSERT_EQ(all - obstacles.size(), fills ? static_cast<std::size_t>(layout.Bonuses()) : 0u)
+        ASSERT_EQ(groups, expectedGroups)
             << "box " << boxIndex << " " << container->GetSceneObject().Name();
     }
 }
