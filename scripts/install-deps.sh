@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the game need.
+# Installs the Debian packages the build, the tests, the game and the benchmarks need (python3:
+# the curve check of make bench).
 # Idempotent and quiet: it asks apt only for what is missing.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libfreetype-dev libfontconfig-dev libstb-dev
   libsqlite3-dev fonts-dejavu-core libtinygltf-dev
   xvfb xauth libgl1-mesa-dri libegl-dev
+  python3
 )
 
 missing=()
