@@ -52,7 +52,7 @@ LevelPosition PositionOf(const IUserLevel& level) {
 
 std::vector<nlohmann::json> LevelCompleteEvents() {
     std::vector<nlohmann::json> parameters;
-    for (const auto& event : test::GameDataServices::Events("standard", "level_complete")) {
+    for (const auto& event : test::QueuedAnalyticsEvents("standard", "level_complete")) {
         parameters.push_back(nlohmann::json::parse(event.parameters));
     }
     return parameters;
@@ -253,10 +253,10 @@ TEST_F(ApplicationModelTest, ALevelKeptAcrossARereadStaysValidAndCommitsToTheCur
 TEST_F(ApplicationModelTest, ANewHighscoreIsCountedReportedAndSaved) {
     Start();
     EXPECT_FALSE(ApplicationModel::CommitHighscore(0));
-    EXPECT_TRUE(test::GameDataServices::Events("standard", "level_up").empty());
+    EXPECT_TRUE(test::QueuedAnalyticsEvents("standard", "level_up").empty());
 
     EXPECT_TRUE(ApplicationModel::CommitHighscore(1));
-    const auto levelUps = test::GameDataServices::Events("standard", "level_up");
+    const auto levelUps = test::QueuedAnalyticsEvents("standard", "level_up");
     ASSERT_EQ(levelUps.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(levelUps[0].parameters),
               (nlohmann::json{{"new_level_index", 1}}));

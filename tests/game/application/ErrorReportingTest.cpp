@@ -15,7 +15,7 @@ namespace {
 // The parameters of each queued custom event of this name.
 std::vector<nlohmann::json> Sent(std::string_view name) {
     std::vector<nlohmann::json> sent;
-    for (const auto& event : test::GameDataServices::Events("custom", name)) {
+    for (const auto& event : test::QueuedAnalyticsEvents("custom", name)) {
         sent.push_back(nlohmann::json::parse(event.parameters));
     }
     return sent;

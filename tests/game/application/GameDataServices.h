@@ -19,6 +19,7 @@
 #include "game/application/UserDataDal.h"
 #include "game/application/UserDataProxy.h"
 #include "tests/game/application/FakeTemplateStore.h"
+#include "tests/support/AnalyticsEvents.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace mm::test {
@@ -83,19 +84,6 @@ public:
     static void RunPending() {
         while (PlatformServices::Instance().MainThread().RunPending() > 0) {
         }
-    }
-
-    // The queued events of the installed analytics service with this kind and name.
-    static std::vector<QueuedAnalyticsEvent> Events(std::string_view kind, std::string_view name) {
-        const auto& service =
-            dynamic_cast<const AnalyticsService&>(PlatformServices::Instance().Analytics());
-        std::vector<QueuedAnalyticsEvent> found;
-        for (QueuedAnalyticsEvent& event : service.QueuedEvents()) {
-            if (event.kind == kind && event.name == name) {
-                found.push_back(std::move(event));
-            }
-        }
-        return found;
     }
 
     HttpSettings http;

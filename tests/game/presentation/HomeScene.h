@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -18,7 +17,6 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/HeadlessRunner.h"
@@ -27,16 +25,12 @@
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/MainThreadPump.h"
 #include "engine/platform/PlatformServices.h"
-#include "engine/render/RenderRegistration.h"
-#include "engine/render/SceneRenderingRegistration.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/ads/AdManager.h"
-#include "game/ads/AdsRegistration.h"
 #include "game/application/AnalyticsSettings.h"
 #include "game/application/ApplicationModel.h"
 #include "game/application/ErrorReporting.h"
@@ -44,15 +38,12 @@
 #include "game/application/PrivacySettings.h"
 #include "game/application/UserDataDal.h"
 #include "game/application/UserDataProxy.h"
-#include "game/audio/AudioRegistration.h"
-#include "game/effects/EffectsRegistration.h"
-#include "game/input/InputRegistration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/presentation/MenuController.h"
-#include "game/presentation/PresentationRegistration.h"
 #include "game/presentation/popups/ConsentPopUp.h"
-#include "game/run/RunRegistration.h"
 #include "tests/game/application/FakeTemplateStore.h"
+#include "tests/game/presentation/SceneRegistration.h"
+#include "tests/support/AnalyticsEvents.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -80,8 +71,8 @@ protected:
     HomeScene() {
         Log::SetConsoleEnabled(false);
         ResetStatics();
-        RegisterComponents(_registry);
-        RegisterAssets(_assets, _registry);
+        RegisterSceneComponents(_registry);
+        RegisterSceneAssets(_assets, _registry);
         std::filesystem::create_directories(DataPath());
         _vendorList.Routes().Get(std::string(game::PrivacySettings::VendorListPath),
                                  [this](const httplib::Request&, httplib::Response& response) {
@@ -213,43 +204,10 @@ protected:
 
     static game::ConsentPopUp& Consent() { return Get<game::ConsentPopUp>("PopUps/ConsentPopUp"); }
 
-    // The queued events of the analytics service with this kind and name.
-    static std::vector<QueuedAnalyticsEvent> Events(std::string_view kind, std::string_view name) {
-        const auto& service =
-            dynamic_cast<const AnalyticsService&>(PlatformServices::Instance().Analytics());
-        std::vector<QueuedAnalyticsEvent> found;
-        for (QueuedAnalyticsEvent& event : service.QueuedEvents()) {
-            if (event.kind == kind && event.name == name) {
-                found.push_back(std::move(event));
-            }
-        }
-        return found;
-    }
-
     // The scenes the home scene loaded, in order.
     std::vector<std::string> loaded;
 
 private:
-    static void RegisterComponents(ComponentRegistry& registry) {
-        RegisterRenderComponents(registry);
-        RegisterSceneRenderingComponents(registry);
-        RegisterAnimationComponents(registry);
-        RegisterAudioComponents(registry);
-        RegisterUiComponents(registry);
-        game::RegisterAdsComponents(registry);
-        game::RegisterEffectsComponents(registry);
-        game::RegisterInputComponents(registry);
-        game::RegisterGameAudioComponents(registry);
-        game::RegisterPresentationComponents(registry);
-        game::RegisterRunComponents(registry);
-    }
-    static void RegisterAssets(AssetStore& assets, const ComponentRegistry& registry) {
-        RegisterRenderAssets(assets);
-        RegisterAnimationAssets(assets);
-        RegisterAudioAssets(assets);
-        RegisterUiAssets(assets);
-        JsonTemplate::RegisterLoader(assets, registry);
-    }
     static void ResetStatics() {
         game::ApplicationModel::Reset();
         game::ErrorReporting::Reset();

@@ -46,7 +46,8 @@ protected:
     }
     static std::vector<nlohmann::json> Spent() {
         std::vector<nlohmann::json> spent;
-        for (const auto& event : Events("standard", IAnalyticsService::ItemSpentEventName)) {
+        for (const auto& event :
+             test::QueuedAnalyticsEvents("standard", IAnalyticsService::ItemSpentEventName)) {
             spent.push_back(nlohmann::json::parse(event.parameters));
         }
         return spent;

@@ -7,28 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/JsonTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/TemplateReader.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/NullDisplay.h"
 #include "engine/input/ScriptedInputBackend.h"
-#include "engine/physics/PhysicsRegistration.h"
 #include "engine/platform/AdSdkSystem.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/render/NullQuadBackend.h"
-#include "engine/render/RenderRegistration.h"
-#include "engine/render/SceneRenderingRegistration.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRegistration.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ads/AdsRegistration.h"
 #include "game/ads/Mediation.h"
 #include "game/ads/PlayModel.h"
 #include "game/application/ApplicationModel.h"
@@ -36,26 +29,21 @@
 #include "game/application/LevelPreset.h"
 #include "game/application/LevelProxy.h"
 #include "game/application/UserDataProxy.h"
-#include "game/audio/AudioRegistration.h"
-#include "game/effects/EffectsRegistration.h"
 #include "game/helpers/ComponentHelper.h"
 #include "game/input/InputListener.h"
-#include "game/input/InputRegistration.h"
-#include "game/labyrinth/LabyrinthRegistration.h"
 #include "game/labyrinth/TemplateStore.h"
 #include "game/presentation/GameOverMenu.h"
 #include "game/presentation/GoalIntroView.h"
 #include "game/presentation/MenuController.h"
 #include "game/presentation/MenuHelper.h"
-#include "game/presentation/PresentationRegistration.h"
 #include "game/presentation/RunView.h"
 #include "game/presentation/ScoreMenu.h"
 #include "game/presentation/UiPlay.h"
 #include "game/presentation/popups/PopUps.h"
 #include "game/run/RunController.h"
-#include "game/run/RunRegistration.h"
 #include "tests/engine/platform/LogRecorder.h"
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/game/presentation/SceneRegistration.h"
 #include "tests/game/presentation/TemplateWorld.h"
 
 namespace mm::test {
@@ -73,24 +61,8 @@ protected:
         R"({"AdSdk.InitializeSeconds": 0, "AdSdk.LoadSeconds": 0.1, "AdSdk.PlaySeconds": 0.5)";
 
     PlaySceneFixture() {
-        RegisterRenderComponents(registry);
-        RegisterSceneRenderingComponents(registry);
-        RegisterPhysicsComponents(registry);
-        RegisterAnimationComponents(registry);
-        RegisterAudioComponents(registry);
-        RegisterUiComponents(registry);
-        game::RegisterAdsComponents(registry);
-        game::RegisterEffectsComponents(registry);
-        game::RegisterInputComponents(registry);
-        game::RegisterGameAudioComponents(registry);
-        game::RegisterLabyrinthComponents(registry);
-        game::RegisterPresentationComponents(registry);
-        game::RegisterRunComponents(registry);
-        RegisterRenderAssets(assets);
-        RegisterAnimationAssets(assets);
-        RegisterAudioAssets(assets);
-        RegisterUiAssets(assets);
-        JsonTemplate::RegisterLoader(assets, registry);
+        RegisterSceneComponents(registry);
+        RegisterSceneAssets(assets, registry);
     }
     ~PlaySceneFixture() override {
         game::ApplicationModel::Reset();
